@@ -1,0 +1,83 @@
+#include "Game.h"
+
+#include <cstdio>
+
+#include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIGraphObj.h"
+#include "Class/Interface/TUIPanel.h"
+#include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/TUITextArea.h"
+#include "Class/Interface/TUITextInput.h"
+#include "Class/Interface/TUIWindow.h"
+#include "Class/TApp.h"
+#include "Class/TGraphicsHandle.h"
+#include "Class/TMouse.h"
+#include "Global/Directories.h"
+#include "Platform/Graphics.h"
+#include "Platform/Input.h"
+#include "Platform/System.h"
+
+Platform::Ref<TUIWindow> TestWindow;
+Platform::Ref<TUIWindow> TestWindow2;
+
+namespace Game {
+
+void InitTypeState() {
+  TApp::InitState();
+  TGraphicsHandle::InitState();
+  TMouse::InitState();
+  TUIWindow::InitState();
+  TUIButton::InitState();
+  TUIProgBar::InitState();
+  TUITextInput::InitState();
+  TUITextArea::InitState();
+  TestWindow = nullptr;
+  TestWindow2 = nullptr;
+}
+
+void CreateDemoWindows() {
+  TestWindow = TUIWindow::Create(100, 100, 300, 150, "Test Window", 0);
+  TestWindow->AddButton(10, 10, 100, 20, "Click me!", 0);
+  TestWindow2 = TUIWindow::Create(200, 200, 400, 300, "BIG WINDOW!", 0);
+  TestWindow2->AddButton(10, 10, 100, 20, "Click me!", 0);
+  TestWindow2->AddButton(100, 100, 200, 60, "Click me!", 0);
+  TestWindow2->AddProgBar(10, 40, 100, 20, 0);
+  TestWindow2->AddTextInput(10, 200, 200, 20, 0);
+}
+
+bool Startup() {
+  Platform::ChangeToProgramDir();
+  InitTypeState();
+  SetUpDirectories();
+  TGraphicsHandle::Create();
+  if (!Platform::GraphicsOpen()) return false;
+  TInterface::Init();
+  CreateDemoWindows();
+  return true;
+}
+
+bool ExitRequested() {
+  // AppTerminate is not asked when Escape was hit, so its request stays pending then.
+  return Platform::KeyHit(27) > 0 || Platform::AppTerminate() != 0;
+}
+
+void Frame() {
+  TApp::Update();
+  TMouse::Update();
+  TInterface::Update();
+  Platform::Flip(0);
+  Platform::Cls();
+}
+
+void Run() {
+  if (!Startup()) {
+    std::fprintf(stderr, "varnel: cannot open the graphics window: %s\n",
+                 Platform::GraphicsError().c_str());
+    Platform::End(1);
+  }
+  while (!ExitRequested()) Frame();
+  TApp::Close();
+}
+
+}  // namespace Game

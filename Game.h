@@ -1,0 +1,37 @@
+// The main program's start-up and frame, callable on their own so that tests, benchmarks
+// and scripted-input harnesses run exactly the program's code. main() only calls Run().
+//
+// Start-up: the program's folder becomes the current directory, all type-level state takes
+// its initial values, the data directories are computed, the graphics window opens, the
+// interface images are built and the demonstration windows are created. A frame: the clock,
+// the mouse, the interface (all drawing, windows back to front), Flip(0), Cls.
+#pragma once
+
+#include <string>
+
+#include "Platform/Object.h"
+
+class TUIWindow;
+
+// The two demonstration windows, "Test Window" and "BIG WINDOW!".
+extern Platform::Ref<TUIWindow> TestWindow;
+extern Platform::Ref<TUIWindow> TestWindow2;
+
+namespace Game {
+
+// Gives every type's type-level state its initial value.
+void InitTypeState();
+// Creates the demonstration windows and their widgets.
+void CreateDemoWindows();
+// The whole start-up. False when the graphics window could not be opened; the reason is
+// then in Platform::GraphicsError().
+bool Startup();
+// The exit test made before every frame: an Escape press, else a close request.
+bool ExitRequested();
+// One frame.
+void Frame();
+// Start-up, frames until the exit test ends them, then the end of the process: status 0,
+// or 1 with one line on stderr when the graphics window cannot be opened.
+[[noreturn]] void Run();
+
+}  // namespace Game

@@ -1,0 +1,234 @@
+#include "Platform/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Graphics.h"
+#include "Platform/Renderer.h"
+
+namespace Platform {
+
+namespace {
+
+struct DrawState {
+  int red = 255, green = 255, blue = 255;
+  float alpha = 1.0f;
+  int blend = MASKBLEND;
+  float originX = 0, originY = 0;
+  int maskRed = 0, maskGreen = 0, maskBlue = 0;
+};
+
+DrawState state;
+int clsRed = 0, clsGreen = 0, clsBlue = 0;
+
+// The tint written into each vertex: the stored colour clamped, and the alpha that applies.
+Render::Tint CurrentTint() {
+  auto unit = [](int c) { return static_cast<float>(std::clamp(c, 0, 255)) / 255.0f; };
+  const float alpha = state.blend == ALPHABLEND ? std::clamp(state.alpha, 0.0f, 1.0f) : 1.0f;
+  return {unit(state.red), unit(state.green), unit(state.blue), alpha};
+}
+
+// Pixel coordinates are kept within a range where integer line arithmetic cannot overflow.
+constexpr double kFar = 1 << 30;
+
+std::int64_t PixelOf(float v) { return static_cast<std::int64_t>(std::floor(std::clamp<double>(v, -kFar, kFar))); }
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Fills the pixels (x, y) for x from x0 to x1 of a span along one axis. The line is given
+// canonically (major coordinate increasing), so both directions set the same pixels.
+// Consecutive pixels on the same minor coordinate become one quad.
+void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, std::int64_t b1,
+               std::int64_t skipA, const Render::Tint& tint) {
+  const std::int64_t limitA = steep ? GraphicsHeight() : GraphicsWidth();
+  const std::int64_t limitB = steep ? GraphicsWidth() : GraphicsHeight();
+  const std::int64_t da = a1 - a0, db = b1 - b0;
+  auto minorAt = [&](std::int64_t a) {
+    return da == 0 ? b0 : b0 + FloorDiv(2 * (a - a0) * db + da, 2 * da);  // rounded half up
+  };
+  auto emit = [&](std::int64_t from, std::int64_t to, std::int64_t b) {
+    if (b < 0 || b >= limitB || from > to) return;
+    const float f = float(from), t = float(to + 1), m0 = float(b), m1 = float(b + 1);
+    if (steep)
+      Render::Solid(state.blend, m0, f, m1, t, tint);
+    else
+      Render::Solid(state.blend, f, m0, t, m1, tint);
+  };
+  const std::int64_t first = std::max<std::int64_t>(a0, 0);
+  const std::int64_t last = std::min<std::int64_t>(a1, limitA - 1);
+  std::int64_t runStart = first, runMinor = minorAt(first);
+  for (std::int64_t a = first; a <= last + 1; ++a) {
+    const bool end = a > last || a == skipA;
+    const std::int64_t b = end ? 0 : minorAt(a);
+    if (end || b != runMinor) {
+      emit(runStart, a - 1, runMinor);
+      runStart = a == skipA ? a + 1 : a;
+      runMinor = a == skipA ? minorAt(a + 1) : b;
+    }
+  }
+}
+
+// UTF-8 decoding that never fails: a malformed byte is one character of its own.
+unsigned NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned c = byte(i);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  if (c >= 0xF8 || i + extra >= text.size()) extra = 0;
+  unsigned code = extra ? c & (0x3F >> extra) : c;
+  for (int k = 1; k <= extra; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      extra = 0;
+      code = c;
+      break;
+    }
+    code = code << 6 | (byte(i + k) & 0x3F);
+  }
+  i += 1 + extra;
+  return code;
+}
+
+}  // namespace
+
+void ResetDrawState() {
+  state = DrawState{};
+  clsRed = clsGreen = clsBlue = 0;
+}
+
+void SetColor(int red, int green, int blue) {
+  state.red = red;
+  state.green = green;
+  state.blue = blue;
+}
+
+void GetColor(int& red, int& green, int& blue) {
+  red = state.red;
+  green = state.green;
+  blue = state.blue;
+}
+
+void SetAlpha(float alpha) { state.alpha = alpha; }
+float GetAlpha() { return state.alpha; }
+
+void SetBlend(int blend) {
+  if (blend == MASKBLEND || blend == ALPHABLEND) state.blend = blend;
+}
+int GetBlend() { return state.blend; }
+
+void SetOrigin(float x, float y) {
+  state.originX = x;
+  state.originY = y;
+}
+
+void GetOrigin(float& x, float& y) {
+  x = state.originX;
+  y = state.originY;
+}
+
+void SetMaskColor(int red, int green, int blue) {
+  state.maskRed = red;
+  state.maskGreen = green;
+  state.maskBlue = blue;
+}
+
+void GetMaskColor(int& red, int& green, int& blue) {
+  red = state.maskRed;
+  green = state.maskGreen;
+  blue = state.maskBlue;
+}
+
+void SetClsColor(int red, int green, int blue) {
+  clsRed = red;
+  clsGreen = green;
+  clsBlue = blue;
+}
+
+void Cls() { Render::Clear(clsRed, clsGreen, clsBlue); }
+
+void Plot(float x, float y) { DrawLine(x, y, x, y, true); }
+
+void DrawLine(float x, float y, float x2, float y2, bool drawLastPixel) {
+  if (!Render::Active()) return;
+  const float ox = state.originX, oy = state.originY;
+  if (!std::isfinite(x + ox) || !std::isfinite(y + oy) || !std::isfinite(x2 + ox) ||
+      !std::isfinite(y2 + oy))
+    return;
+  std::int64_t px0 = PixelOf(x + ox), py0 = PixelOf(y + oy);
+  std::int64_t px1 = PixelOf(x2 + ox), py1 = PixelOf(y2 + oy);
+  if (!drawLastPixel && px0 == px1 && py0 == py1) return;
+  const bool steep = std::llabs(py1 - py0) > std::llabs(px1 - px0);
+  std::int64_t a0 = steep ? py0 : px0, b0 = steep ? px0 : py0;
+  std::int64_t a1 = steep ? py1 : px1, b1 = steep ? px1 : py1;
+  std::int64_t skip = drawLastPixel ? INT64_MIN : a1;  // the last pixel, by its major axis
+  if (a0 > a1) {
+    std::swap(a0, a1);
+    std::swap(b0, b1);
+  }
+  LineSpans(steep, a0, b0, a1, b1, skip, CurrentTint());
+}
+
+void DrawText(std::string_view text, float x, float y) {
+  if (!Render::Active()) return;
+  const Render::Tint tint = CurrentTint();
+  const float top = y + state.originY;
+  float left = x + state.originX;
+  if (top >= GraphicsHeight() || top + 16 <= 0) return;
+  for (std::size_t i = 0; i < text.size(); left += 8) {
+    const unsigned code = NextCodePoint(text, i);
+    if (left >= GraphicsWidth()) break;
+    float u0, v0, u1, v1;
+    if (left + 8 > 0 && Render::GlyphCell(code, u0, v0, u1, v1))
+      Render::Quad(nullptr, state.blend, left, top, left + 8, top + 16, u0, v0, u1, v1, tint);
+  }
+}
+
+int TextWidth(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) NextCodePoint(text, i);
+  return 8 * count;
+}
+
+int TextHeight(std::string_view) { return 16; }
+
+void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
+  if (image) DrawImageRect(image, x, y, float(image->Width()), float(image->Height()), frame);
+}
+
+void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h, int) {
+  if (!image || !Render::Active() || !(w > 0) || !(h > 0)) return;
+  const float x0 = x + state.originX, y0 = y + state.originY;
+  if (!std::isfinite(x0 + w) || !std::isfinite(y0 + h)) return;
+  if (x0 >= GraphicsWidth() || y0 >= GraphicsHeight() || x0 + w <= 0 || y0 + h <= 0) return;
+  Render::Quad(image.get(), state.blend, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, CurrentTint());
+}
+
+Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {
+  Ref<TPixmap> pixmap = CreatePixmap(w, h, PF_RGBA8888, 4);
+  if (!pixmap) return nullptr;
+  // What lies outside the back buffer reads as the clear colour, as if the clear had
+  // reached it.
+  const auto clamp = [](int c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      std::uint8_t* p = pixmap->Row(row) + 4 * col;
+      p[0] = clamp(clsRed), p[1] = clamp(clsGreen), p[2] = clamp(clsBlue), p[3] = 255;
+    }
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min<long long>(static_cast<long long>(x) + w, GraphicsWidth());
+  const int bottom = std::min<long long>(static_cast<long long>(y) + h, GraphicsHeight());
+  if (!Render::Active() || left >= right || top >= bottom) return pixmap;
+  std::vector<std::uint8_t> inside(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
+  Render::ReadPixels(left, top, right - left, bottom - top, inside.data());
+  for (int row = top; row < bottom; ++row) {
+    const std::uint8_t* from = inside.data() + static_cast<std::size_t>(row - top) * (right - left) * 4;
+    std::uint8_t* to = pixmap->Row(row - y) + 4 * (left - x);
+    for (int col = 0; col < right - left; ++col, from += 4, to += 4)
+      to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = 255;
+  }
+  return pixmap;
+}
+
+}  // namespace Platform

@@ -1,0 +1,55 @@
+// The graphics window: opening it, presenting, clearing, and its size.
+//
+// One window at a time, with an OpenGL 3.3 core context; all drawing goes to its back
+// buffer, which Flip presents. Opening graphics resets the drawing state (see Draw.h) and
+// the clear colour (black). Opening again while open keeps the window and context and
+// resets the state, so a test process can start the program several times. Without open
+// graphics, drawing calls do nothing and GrabPixmap reads the clear colour.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+constexpr int GRAPHICS_BACKBUFFER = 2;
+
+// The graphics driver: what Graphics opens. There is one, OpenGL based.
+struct TGraphicsDriver {
+  const char* Name;
+};
+const TGraphicsDriver& GL2DDriver();
+// Opens graphics of the requested size with no window: drawing is discarded and GrabPixmap
+// reads the clear colour. For running the program's logic without a display.
+const TGraphicsDriver& NullDriver();
+// Makes the driver the one that opens graphics; defaultFlags are Or-ed into later flags.
+void SetGraphicsDriver(const TGraphicsDriver& driver, int defaultFlags);
+
+// The caption of graphics windows opened afterwards.
+void SetAppTitle(std::string_view title);
+const std::string& AppTitle();
+
+// Opens a centred, non-resizable window whose client area is width x height pixels
+// (depth 0: a window on the desktop). Returns false when it cannot, with the reason in
+// GraphicsError(); nothing is open then.
+bool Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
+const std::string& GraphicsError();
+bool GraphicsOpen();
+// Closes the window and its context (images made their textures again when next drawn).
+void EndGraphics();
+
+int GraphicsWidth();
+int GraphicsHeight();
+
+// Presents the back buffer; sync 0 does not wait for the vertical retrace.
+void Flip(int sync);
+// Fills the back buffer with the clear colour.
+void Cls();
+void SetClsColor(int red, int green, int blue);
+
+// Called by Flip just before it presents, with the frame complete in the back buffer (for
+// capturing frames); nullptr for none.
+using PresentHook = void (*)(void* user);
+void SetPresentHook(PresentHook hook, void* user);
+
+}  // namespace Platform

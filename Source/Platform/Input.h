@@ -1,0 +1,39 @@
+// Polled input: a snapshot of pointer, wheel, buttons, key presses and close requests.
+//
+// The snapshot is fed through the Post functions below, by one event source: in the
+// program the window's event pump turns window-system events into Post calls, in tests a
+// script calls them directly. Every query first runs the event source, so what it returns
+// is current. Nothing here knows the window system.
+#pragma once
+
+namespace Platform {
+
+// Presses of key (a key code; 27 is Escape) since the previous call for it; resets to 0.
+int KeyHit(int key);
+// Non-zero when closing the application was requested since the previous call; clears it.
+int AppTerminate();
+// Pointer position in window pixels; outside the window while a button is held.
+int MouseX();
+int MouseY();
+// Accumulated wheel notches, positive away from the user.
+int MouseZ();
+// 1 while the button (1 left, 2 right, 3 middle) is held, else 0.
+int MouseDown(int button);
+
+// Feeding the snapshot.
+void PostPointer(int x, int y);
+void PostButton(int button, bool down);
+void PostWheel(int notches);
+void PostKeyDown(int key);
+void PostCloseRequest();
+// The application gained or lost the input focus: held buttons are released and the wheel
+// count goes back to 0.
+void PostFocusChange();
+// Clears the whole snapshot (tests start from it).
+void ResetInput();
+
+// The function every query runs first to take in pending events; nullptr for none.
+using EventSource = void (*)();
+void SetEventSource(EventSource source);
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+// Counters and switches of the renderer, for benchmarks and debugging.
+#pragma once
+
+namespace Platform {
+
+struct TRenderStats {
+  long Quads = 0;      // quads submitted since the last reset
+  long DrawCalls = 0;  // GL draw calls made since the last reset
+  long Flushes = 0;    // batches sent to GL since the last reset
+};
+
+const TRenderStats& RenderStats();
+void ResetRenderStats();
+// Debugging: send every drawing call to GL at once instead of batching.
+void SetFlushEveryCall(bool on);
+
+}  // namespace Platform

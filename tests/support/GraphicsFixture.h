@@ -1,0 +1,21 @@
+// A fixture for rendering tests: the real GL renderer in a 1024 x 768 window of SDL's
+// offscreen video driver (no display needed), opened once per test process and reused.
+// Each test starts with the default drawing state and a back buffer cleared to white.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Pixels.h"
+#include "Platform/Draw.h"
+#include "Platform/Graphics.h"
+
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The whole back buffer as it stands (the batch is drawn first).
+  static Platform::Ref<Platform::TPixmap> Frame();
+  // One pixel of the back buffer.
+  static Rgb At(int x, int y);
+};
