@@ -1,0 +1,24 @@
+// TInterface: the per-frame driver of the windowed interface; type-level only.
+//
+// Init builds the interface types' shared gradient images (after graphics open, before the
+// first window). Update, once per frame after TMouse::Update, finds the object under the
+// pointer, turns the left button into leave, over, hit, down and release events for windows,
+// panels, buttons and progress bars, then draws every window. Its state is TMouse's focus
+// slots and lock; it is the only place where mouse input reaches interface objects.
+#pragma once
+
+class TInterface {
+ public:
+  static void Init();
+  static void Update();
+  // The pointer left LastFocusObject: a button there goes back to its normal look.
+  static void OnMouseLeave();
+  // The pointer is over FocusObject: a button there shows its hover look.
+  static void OnMouseOver();
+  // The left button is held on FocusObject and the mouse is free: raise, lock, click.
+  static void OnMouseHit();
+  // The left button is held on the locked FocusObject: drag a window, press a button.
+  static void OnMouseDown();
+  // The left button is not held: a window under or locked to the pointer ends its drag.
+  static void OnMouseRelease();
+};

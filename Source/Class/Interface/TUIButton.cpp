@@ -1,0 +1,89 @@
+#include "Class/Interface/TUIButton.h"
+
+#include "Class/Interface/TUIPanel.h"
+#include "Class/Interface/TUIWindow.h"
+#include "Class/TGraphicsHandle.h"
+#include "Function/DrawOutlinedText.h"
+#include "Function/DrawSquare.h"
+#include "Function/GenRgb.h"
+#include "Platform/Draw.h"
+#include "Platform/Graphics.h"
+#include "Platform/List.h"
+#include "Platform/Pixmap.h"
+
+using namespace Platform;
+
+std::array<Ref<TImage>, 2> TUIButton::GradientImg;
+
+namespace {
+Ref<TImage> Gradient(int top, int bottom) {
+  Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);
+  WritePixel(pixmap, 0, 0, GenRgb(top, top, top, 255));
+  WritePixel(pixmap, 0, 1, GenRgb(bottom, bottom, bottom, 255));
+  return LoadImage(pixmap, -1);
+}
+
+struct Look {
+  int Gradient;
+  int Face[3];
+  int Caption[3];
+};
+constexpr Look kLooks[3] = {
+    {0, {147, 172, 206}, {205, 217, 233}},  // normal
+    {0, {207, 218, 233}, {255, 255, 255}},  // hover
+    {1, {55, 55, 110}, {131, 159, 199}},    // pressed: the inverted gradient
+};
+}  // namespace
+
+void TUIButton::InitState() { GradientImg = {nullptr, nullptr}; }
+
+void TUIButton::CreateGradient() {
+  GradientImg[0] = Gradient(255, 195);
+  GradientImg[1] = Gradient(195, 255);
+}
+
+Ref<TUIButton> TUIButton::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
+                                 std::string_view Text, int Flags) {
+  auto button = std::make_shared<TUIButton>();
+  button->Parent = Window->Panel.get();
+  button->LX = X;
+  button->LY = Y;
+  button->W = W;
+  button->H = H;
+  button->Text = Text;
+  button->Flags = Flags;
+  button->UpdateShape();
+  ListAddLast(button->Parent->ChildList, button);
+  return button;
+}
+
+void TUIButton::UpdateShape() {
+  SetClsColor(255, 0, 255);
+  Cls();
+  for (int s = 0; s < 3; ++s) {
+    const Look& look = kLooks[s];
+    SetColor(look.Face[0], look.Face[1], look.Face[2]);
+    DrawImageRect(GradientImg[look.Gradient], 0, 0, W, H, 0);
+    SetColor(0, 0, 0);
+    DrawSquare(0, 0, W, H, 0);
+    SetColor(look.Caption[0], look.Caption[1], look.Caption[2]);
+    DrawOutlinedText(Text, W / 2, H / 2 + 4, 3);
+    SetColor(255, 0, 255);
+    Plot(0, 0);
+    Plot(W - 1, H - 1);
+    Plot(W - 1, 0);
+    Plot(0, H - 1);
+    SetColor(255, 255, 255);
+    Img[s] = LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+    // Each look paints its whole rectangle, so only the first one is cleared away.
+    if (s == 0) Cls();
+  }
+  TGraphicsHandle::ResetCLSColor();
+  Cls();
+}
+
+void TUIButton::Update() {
+  X = Parent->X + LX;
+  Y = Parent->Y + LY;
+  if (State >= 0 && State <= 2) DrawImage(Img[State], X, Y, 0);
+}

@@ -1,0 +1,41 @@
+// Steady-state frames make no heap allocation: no list copies, no string building beyond
+// the inline buffer, no callable objects per frame.
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+#include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/TUIWindow.h"
+#include "Game.h"
+#include "LogicFixture.h"
+
+namespace {
+
+using FrameAllocation = LogicFixture;
+
+TEST_F(FrameAllocation, HoverPressDragAndClickFramesAllocateNothing) {
+  Game::CreateDemoWindows();
+  Step(0, 0, false);
+  Child<TUIProgBar>(TestWindow2, 2)->Progress = 100;  // the longest text a click can give
+
+  AllocationCounter::Start();
+  Step(120, 140, false);  // hover a button
+  Step(50, 50, false);    // leave it
+  Step(150, 110, true);   // press on a title bar, raise, drag, release
+  Step(150, 110, true);
+  Step(400, 300, true);
+  Step(-300, 900, true);
+  Step(-300, 900, false);
+  Step(300, 450, true);  // hold on a panel: raises every frame
+  Step(300, 450, true);
+  Step(300, 460, true);
+  Step(300, 460, false);
+  Step(266, 270, true);  // click the progress bar
+  Step(266, 270, true);
+  Step(266, 270, false);
+  const long allocations = AllocationCounter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(Child<TUIProgBar>(TestWindow2, 2)->Progress, 50) << "the click frames did run";
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The per-frame mouse state: button states, movement, the lock and the pointer test.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Class/TMouse.h"
+#include "Global/Constants.h"
+#include "LogicFixture.h"
+#include "Platform/Input.h"
+
+namespace {
+
+using MouseState = LogicFixture;
+
+struct ButtonCase {
+  const char* name;
+  std::vector<int> held;  // platform left button per frame
+  std::vector<int> state;
+  std::vector<int> hit;
+  std::vector<int> down;
+};
+
+TEST_F(MouseState, LeftButtonStatesFollowTheFramesItIsHeld) {
+  const ButtonCase cases[] = {
+      {"held three frames", {1, 1, 1, 0}, {1, 2, 2, 0}, {1, 0, 0, 0}, {0, 1, 1, 0}},
+      {"one-frame press", {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}},
+      {"press again at once", {1, 0, 1, 1}, {1, 0, 1, 2}, {1, 0, 1, 0}, {0, 0, 0, 1}},
+      {"never pressed", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMouse::InitState();
+    Platform::ResetInput();
+    for (std::size_t f = 0; f < c.held.size(); ++f) {
+      Platform::PostButton(1, c.held[f] != 0);
+      TMouse::Update();
+      EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], c.state[f]) << "frame " << f;
+      EXPECT_EQ(TMouse::Hit(MOUSE_LEFT), c.hit[f]) << "frame " << f;
+      EXPECT_EQ(TMouse::Down(MOUSE_LEFT), c.down[f]) << "frame " << f;
+    }
+  }
+}
+
+TEST_F(MouseState, ButtonsAreTrackedIndependently) {
+  Platform::PostButton(1, true);
+  TMouse::Update();
+  Platform::PostButton(2, true);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 2);
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_RIGHT], 1);
+  Platform::PostButton(1, false);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 0);
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_RIGHT], 2);
+  EXPECT_EQ(TMouse::Down(MOUSE_RIGHT), 1);
+}
+
+TEST_F(MouseState, UnknownButtonNumbersReadAsNotPressed) {
+  Platform::PostButton(1, true);
+  Platform::PostButton(2, true);
+  TMouse::Update();
+  TMouse::Update();
+  for (int btn : {-1, 2, 3, 1000}) {
+    EXPECT_EQ(TMouse::Hit(btn), 0) << btn;
+    EXPECT_EQ(TMouse::Down(btn), 0) << btn;
+  }
+}
+
+TEST_F(MouseState, DisabledMouseKeepsButtonStatesButStillMeasuresMotion) {
+  Platform::PostButton(1, true);
+  TMouse::Update();
+  TMouse::Enabled = 0;
+  Platform::PostButton(1, false);
+  Platform::PostPointer(40, 30);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 1);
+  EXPECT_EQ(TMouse::XSpeed(), 40);
+  EXPECT_EQ(TMouse::YSpeed(), 30);
+}
+
+TEST_F(MouseState, FirstUpdateMeasuresFromTheOriginThenFrameToFrame) {
+  Platform::PostPointer(300, 200);
+  Platform::PostWheel(2);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::XSpeed(), 300);
+  EXPECT_EQ(TMouse::YSpeed(), 200);
+  EXPECT_EQ(TMouse::ZSpeed(), 2);
+
+  Platform::PostPointer(290, 250);
+  Platform::PostWheel(1);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::XSpeed(), -10);
+  EXPECT_EQ(TMouse::YSpeed(), 50);
+  EXPECT_EQ(TMouse::ZSpeed(), 1);
+  EXPECT_EQ(TMouse::LastPosition, (std::array<int, 3>{290, 250, 3}));
+
+  TMouse::Update();
+  EXPECT_EQ(TMouse::XSpeed(), 0);
+  EXPECT_EQ(TMouse::YSpeed(), 0);
+  EXPECT_EQ(TMouse::ZSpeed(), 0);
+}
+
+TEST_F(MouseState, PointerOutsideTheWindowIsFollowed) {
+  Platform::PostPointer(10, 10);
+  TMouse::Update();
+  Platform::PostPointer(-250, 5000);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::XSpeed(), -260);
+  EXPECT_EQ(TMouse::YSpeed(), 4990);
+  EXPECT_EQ(TMouse::LastPosition[0], -250);
+}
+
+TEST_F(MouseState, FocusChangeReleasesButtonsAndRewindsTheWheel) {
+  Platform::PostButton(1, true);
+  Platform::PostWheel(3);
+  TMouse::Update();
+  TMouse::Update();
+  ASSERT_EQ(TMouse::ButtonState[MOUSE_LEFT], 2);
+
+  Platform::PostFocusChange();
+  TMouse::Update();
+  EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 0);
+  EXPECT_EQ(TMouse::ZSpeed(), -3);
+  TMouse::Update();
+  EXPECT_EQ(TMouse::ZSpeed(), 0);
+}
+
+TEST_F(MouseState, LockAndUnlockAlwaysReturnOne) {
+  struct {
+    int before;
+    bool lock;
+    int locked;
+  } cases[] = {{0, true, 1}, {1, true, 1}, {1, false, 0}, {0, false, 0}};
+  for (const auto& c : cases) {
+    TMouse::LockState = c.before;
+    EXPECT_EQ(c.lock ? TMouse::Lock() : TMouse::Unlock(), 1);
+    EXPECT_EQ(TMouse::Locked(), c.locked) << "from " << c.before << (c.lock ? " lock" : " unlock");
+  }
+}
+
+TEST_F(MouseState, CollideCoversColumnsXToXPlusWMinusOne) {
+  struct {
+    int x, y, inside;
+  } cases[] = {{10, 10, 1}, {14, 14, 1}, {12, 10, 1}, {15, 14, 0}, {14, 15, 0},
+               {9, 12, 0},  {12, 9, 0},  {15, 15, 0}, {-3, -3, 0}};
+  for (const auto& c : cases) {
+    Platform::PostPointer(c.x, c.y);
+    EXPECT_EQ(TMouse::Collide(10, 10, 5, 5), c.inside) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(MouseState, CollideReadsThePointerNowNotAtTheLastUpdate) {
+  Platform::PostPointer(100, 100);
+  TMouse::Update();
+  Platform::PostPointer(12, 12);
+  EXPECT_EQ(TMouse::Collide(10, 10, 5, 5), 1);
+  EXPECT_EQ(TMouse::Collide(100, 100, 1, 1), 0);
+}
+
+TEST_F(MouseState, EmptyRectanglesAreNeverHit) {
+  Platform::PostPointer(10, 10);
+  EXPECT_EQ(TMouse::Collide(10, 10, 0, 5), 0);
+  EXPECT_EQ(TMouse::Collide(10, 10, 5, 0), 0);
+  EXPECT_EQ(TMouse::Collide(11, 11, -3, -3), 0);
+}
+
+}  // namespace
