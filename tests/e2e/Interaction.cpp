@@ -1,0 +1,167 @@
+// The interface under a real pointer: button looks, progress-bar clicks, dragging windows.
+//
+// The program sees a press in one frame and acts on it in the next, so every step waits for
+// the screen to show its effect before the next step starts.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "Palette.h"
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+class Interaction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.WaitUntil({{"Test Window's top outline", 101, 100, kBlack},
+                                   {"BIG WINDOW!'s top outline", 201, 200, kBlack}}));
+  }
+
+  Session session;
+};
+
+// Test Window's button: (116, 136), 100 x 20. Its face is checked on row 2 (top quarter) and
+// row 17 (bottom quarter), left of the caption.
+Look ButtonLook(Rgb top, Rgb bottom) {
+  return {{"button face, top", 120, 138, top, kShaded},
+          {"button face, bottom", 120, 153, bottom, kShaded}};
+}
+
+TEST_F(Interaction, ButtonShowsHoverWhilePointedAtAndPressedWhileHeld) {
+  const Look normal = ButtonLook(kButtonNormal, Shade(kButtonNormal, 17, 20));
+  const Look hover = ButtonLook(kButtonHover, Shade(kButtonHover, 17, 20));
+  const Look pressed =
+      ButtonLook(Shade(kButtonPressed, 2, 20, true), Shade(kButtonPressed, 17, 20, true));
+
+  session.MoveTo(160, 145);
+  ASSERT_TRUE(session.WaitUntil(hover)) << "hover look";
+
+  session.Press();
+  std::optional<Screenshot> held = session.WaitUntil(pressed);
+  ASSERT_TRUE(held) << "pressed look";
+  // Pressing a button raises its window: Test Window now covers BIG WINDOW!'s top outline.
+  EXPECT_TRUE(
+      Shows(*held, {{"Test Window in front", 201, 200, Shade(kPanelTint, 75, 120), kShaded}}));
+
+  session.Release();
+  ASSERT_TRUE(session.WaitUntil(hover)) << "hover look after the release";
+
+  session.MoveTo(700, 150);
+  EXPECT_TRUE(session.WaitUntil(normal)) << "normal look once the pointer has left";
+}
+
+// BIG WINDOW!'s bar: (216, 266), 100 x 20. A click at x sets
+// Progress = trunc((x - 217) / 97 * 100), and the fill covers 98 * Progress / 100 pixels from
+// x = 217. Row 267 is clear of the percentage text.
+struct BarClick {
+  int x;              // where the click lands
+  int progress;       // what it sets
+  int lastFilled;     // the last pixel wholly inside the fill, or 0 for none
+  int firstUnfilled;  // the first pixel wholly past it
+  Rgb unfilled;       // what that pixel shows
+};
+
+void PrintTo(const BarClick& click, std::ostream* os) {
+  *os << "click at x = " << click.x << " for " << click.progress << "%";
+}
+
+class ProgressBarClick : public Interaction, public ::testing::WithParamInterface<BarClick> {};
+
+TEST_P(ProgressBarClick, SetsTheFillFromThePointerAndIgnoresDraggingAfterwards) {
+  const BarClick& click = GetParam();
+  Look expected = {{"first unfilled pixel", click.firstUnfilled, 267, click.unfilled, kShaded}};
+  if (click.lastFilled > 0)
+    expected.push_back({"last filled pixel", click.lastFilled, 267, kFieldFace, kShaded});
+
+  session.MoveTo(click.x, 276);
+  session.Press();
+  ASSERT_TRUE(session.WaitUntil(expected)) << "fill for " << click.progress << "%";
+
+  // Only the press sets the value: moving while the button is held changes nothing.
+  session.GlideTo(click.x + 40, 276, 5);
+  std::optional<Screenshot> dragged = session.WaitUntil(expected);
+  session.Release();
+  ASSERT_TRUE(dragged);
+  EXPECT_TRUE(Shows(*dragged, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgressBarClick,
+    ::testing::Values(
+        // Leftmost clickable column: 1% is under one pixel of fill, so 218 is background.
+        BarClick{218, 1, 0, 218, kBarBackground},
+        // 80 right of the bar's left edge: 81%, fill to x = 296.38.
+        BarClick{296, 81, 295, 297, kBarBackground},
+        // Rightmost clickable column: 100%, the fill reaches the right frame.
+        BarClick{314, 100, 314, 315, kBlack}),
+    [](const ::testing::TestParamInfo<BarClick>& info) {
+      return "Percent" + std::to_string(info.param.progress);
+    });
+
+TEST_F(Interaction, DraggedWindowIsTranslucentWhileHeldThenInFrontAndOpaque) {
+  // Test Window's title bar; the drag moves it by (150, 150) to (250, 250), over BIG WINDOW!.
+  session.MoveTo(250, 110);
+  session.Press();
+  ASSERT_TRUE(session.WaitUntil({
+      {"Test Window's top outline, half over white", 300, 100, Blend(kBlack, kWhite, 0.5), kShaded},
+      {"Test Window's bottom outline, half over BIG WINDOW!", 350, 249,
+       Blend(kBlack, kPanelTint, 0.5), kShaded},
+  })) << "translucent and in front once held";
+
+  session.GlideTo(400, 260, 6);
+  ASSERT_TRUE(session.WaitUntil({
+      {"where Test Window was", 300, 100, kWhite},
+      {"Test Window's top outline, half over BIG WINDOW!", 400, 250, Blend(kBlack, kPanelTint, 0.5),
+       kShaded},
+  })) << "moved with the pointer, still translucent";
+
+  session.Release();
+  std::optional<Screenshot> dropped = session.WaitUntil({
+      {"Test Window's top outline, opaque", 400, 250, kBlack},
+  });
+  ASSERT_TRUE(dropped) << "opaque after the release";
+  const Look inFront = {
+      {"Test Window's top-right corner shows BIG WINDOW! behind", 549, 250, kPanelTint, kShaded},
+      {"Test Window's top outline", 251, 250, kBlack},
+      {"Test Window's title bar over BIG WINDOW!", 400, 252, kWindowTint, kShaded},
+      {"Test Window's client area", 256, 276, kPanelTint, kShaded},
+      {"Test Window's button, moved along", 267, 286, kBlack},
+      {"BIG WINDOW!'s top outline, left uncovered", 201, 200, kBlack},
+  };
+  EXPECT_TRUE(Shows(*dropped, inFront));
+}
+
+TEST_F(Interaction, WindowDroppedPastTheLeftEdgeComesBackToXZero) {
+  // BIG WINDOW!'s title bar, dragged 300 pixels left: to x = -100 while held.
+  session.MoveTo(500, 210);
+  session.Press();
+  ASSERT_TRUE(session.WaitUntil({
+      {"BIG WINDOW!'s top outline, half over white", 500, 200, Blend(kBlack, kWhite, 0.5), kShaded},
+  })) << "translucent once held";
+
+  session.GlideTo(200, 210, 6);
+  ASSERT_TRUE(session.WaitUntil({
+      {"BIG WINDOW!'s top outline near the left edge", 50, 200, Blend(kBlack, kWhite, 0.5),
+       kShaded},
+      {"BIG WINDOW!'s right outline at x = 299", 299, 400, Blend(kBlack, kWhite, 0.5), kShaded},
+      {"where BIG WINDOW!'s right outline was", 599, 400, kWhite},
+  })) << "partly off the screen while held";
+
+  session.Release();
+  std::optional<Screenshot> dropped = session.WaitUntil({
+      {"BIG WINDOW!'s left outline at x = 0", 0, 300, kBlack},
+  });
+  ASSERT_TRUE(dropped) << "back on the screen after the release";
+  EXPECT_TRUE(Shows(*dropped, {
+                                  {"BIG WINDOW!'s top-left corner (transparent)", 0, 200, kWhite},
+                                  {"BIG WINDOW!'s top outline, opaque", 50, 200, kBlack},
+                                  {"BIG WINDOW!'s right outline at x = 399", 399, 300, kBlack},
+                                  {"right of BIG WINDOW!", 400, 300, kWhite},
+                              }));
+}
+
+}  // namespace
+}  // namespace e2e

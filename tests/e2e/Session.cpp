@@ -1,0 +1,230 @@
+#include "Session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kToolTimeout = 15s;
+constexpr milliseconds kStartTimeout = 20s;
+
+std::string ReadAll(const TempFile& file) {
+  if (!file) return {};
+  std::fflush(file.get());
+  std::string text;
+  char buffer[4096];
+  off_t offset = 0;
+  ssize_t got;
+  while ((got = pread(fileno(file.get()), buffer, sizeof buffer, offset)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(got));
+    offset += got;
+  }
+  return text;
+}
+
+TempFile AnonymousFile() {
+  TempFile file(std::tmpfile());
+  if (!file) throw std::runtime_error("cannot create a temporary file");
+  return file;
+}
+
+std::string CurrentTestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return "e2e";
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
+}  // namespace
+
+XServer::XServer() {
+  log_ = AnonymousFile();
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+  try {
+    // Xvfb writes the display number it took to fd 3 once it accepts clients.
+    process_ = Process::Start(
+        {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        {}, {.err = fileno(log_.get()), .extra = ready[1]});
+  } catch (...) {
+    close(ready[0]);
+    close(ready[1]);
+    throw;
+  }
+  close(ready[1]);
+
+  std::string number;
+  Clock::time_point deadline = Clock::now() + kStartTimeout;
+  while (number.find('\n') == std::string::npos) {
+    auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+    pollfd fd{ready[0], POLLIN, 0};
+    if (left <= 0 || (poll(&fd, 1, static_cast<int>(left)) < 0 && errno != EINTR)) break;
+    char buffer[32];
+    ssize_t got = read(ready[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    number.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(ready[0]);
+  if (number.find('\n') == std::string::npos) {
+    process_.Kill();
+    throw std::runtime_error("Xvfb did not start:\n" + ReadAll(log_));
+  }
+  display_ = ":" + number.substr(0, number.find('\n'));
+}
+
+// A server that is simply killed leaves its socket and lock file behind.
+XServer::~XServer() { process_.Stop(2s); }
+
+std::vector<EnvChange> Session::Env() const {
+  return {{"DISPLAY", server_.Display()},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"SDL_VIDEODRIVER", "x11"}};
+}
+
+Session::Session() {
+  stderr_ = AnonymousFile();
+  program_ = Process::Start({VARNEL_PROGRAM}, Env(), {.err = fileno(stderr_.get())});
+
+  // The window counts once it is mapped; the program may still die before that.
+  Clock::time_point deadline = Clock::now() + kStartTimeout;
+  while (window_.empty()) {
+    if (!program_.Running())
+      throw std::runtime_error("the program ended before showing its window:\n" + ErrorOutput());
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("no visible window named Varnel appeared");
+    RunResult found =
+        Run({"xdotool", "search", "--onlyvisible", "--name", "^Varnel$"}, Env(), kToolTimeout);
+    std::istringstream ids(found.out);
+    if (found.status == 0 && !(ids >> window_)) window_.clear();
+    if (window_.empty()) std::this_thread::sleep_for(50ms);
+  }
+  Geometry client = WindowGeometry();
+  pointerX_ = 1280 / 2 - client.x;  // Xvfb starts with the pointer in the middle of its screen
+  pointerY_ = 1024 / 2 - client.y;
+}
+
+Session::~Session() { program_.Kill(); }
+
+void Session::Xdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  RunResult result = Run(args, Env(), kToolTimeout);
+  if (result.status != 0)
+    throw std::runtime_error("'" + CommandLine(args) + "' failed with status " +
+                             std::to_string(result.status));
+}
+
+std::string Session::WindowName() {
+  RunResult result = Run({"xdotool", "getwindowname", window_}, Env(), kToolTimeout);
+  std::string name = result.out;
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  return name;
+}
+
+Geometry Session::WindowGeometry() {
+  RunResult result = Run({"xwininfo", "-id", window_}, Env(), kToolTimeout);
+  if (result.status != 0) throw std::runtime_error("xwininfo failed on window " + window_);
+  Geometry geometry{-1, -1, -1, -1};
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) {
+    auto field = [&line](const char* label, int& value) {
+      std::size_t at = line.find(label);
+      if (at != std::string::npos) value = std::stoi(line.substr(at + std::strlen(label)));
+    };
+    field("Absolute upper-left X:", geometry.x);
+    field("Absolute upper-left Y:", geometry.y);
+    field("Width:", geometry.width);
+    field("Height:", geometry.height);
+  }
+  return geometry;
+}
+
+void Session::MoveTo(int x, int y) {
+  Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+void Session::GlideTo(int x, int y, int steps) {
+  int fromX = pointerX_, fromY = pointerY_;
+  for (int i = 1; i <= steps; ++i) {
+    MoveTo(fromX + (x - fromX) * i / steps, fromY + (y - fromY) * i / steps);
+    std::this_thread::sleep_for(30ms);
+  }
+}
+
+void Session::Press() { Xdotool({"mousedown", "1"}); }
+
+void Session::Release() { Xdotool({"mouseup", "1"}); }
+
+void Session::Key(const std::string& name) {
+  // There is no window manager to give the window the input focus, so the test gives it.
+  Xdotool({"windowfocus", "--sync", window_, "key", name});
+}
+
+void Session::RequestClose() {
+  RunResult result = Run({WM_CLOSE_TOOL, window_}, Env(), kToolTimeout);
+  if (result.status != 0) throw std::runtime_error("wm_close failed on window " + window_);
+}
+
+Screenshot Session::Capture() {
+  RunResult result =
+      Run({"import", "-silent", "-window", window_, "-depth", "8", "ppm:-"}, Env(), kToolTimeout);
+  if (result.status != 0) {
+    std::string state = program_.Running() ? "running" : "ended";
+    throw std::runtime_error("import failed on window " + window_ + " (the program has " + state +
+                             "); its stderr:\n" + ErrorOutput());
+  }
+  return Screenshot::FromPpm(result.out);
+}
+
+std::optional<Screenshot> Session::WaitUntil(const Look& look, milliseconds timeout) {
+  Clock::time_point deadline = Clock::now() + timeout;
+  for (;;) {
+    Screenshot shot = Capture();
+    bool shown = std::all_of(look.begin(), look.end(),
+                             [&shot](const PixelCheck& check) { return Matches(shot, check); });
+    if (shown) return Capture();
+    if (Clock::now() >= deadline) {
+      std::string file = CurrentTestName() + ".ppm";
+      shot.Save(file);
+      ADD_FAILURE() << "timed out after " << timeout.count() << " ms waiting for the look; "
+                    << "last screenshot saved as " << file << "\n"
+                    << Shows(shot, look).message();
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+std::optional<int> Session::WaitForExit(milliseconds timeout) { return program_.Wait(timeout); }
+
+std::string Session::ErrorOutput() { return ReadAll(stderr_); }
+
+Outcome RunWithoutDisplay() {
+  TempFile err = AnonymousFile();
+  // No server ever takes a display number this high: Xvfb -displayfd counts up from 0.
+  Process program = Process::Start(
+      {VARNEL_PROGRAM},
+      {{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+      {.err = fileno(err.get())});
+  std::optional<int> status = program.Wait(10s);
+  program.Kill();
+  return {status.value_or(-1), ReadAll(err)};
+}
+
+}  // namespace e2e

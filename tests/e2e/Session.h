@@ -1,0 +1,103 @@
+// One run of the real program on a private X server, with a user's hands and eyes on it.
+//
+// A Session starts Xvfb (1280 x 1024 x 24, display number picked by the server itself through
+// -displayfd, so tests running in parallel never share a server), starts the program there
+// and waits for its window. Input goes through xdotool (XTEST, as from real devices), the
+// close request through wm_close, screenshots through ImageMagick's import. Coordinates are
+// the window's client pixels. The program and the server die with the Session. Failures to
+// drive the programs throw std::runtime_error; checks on what they show are the tests' job.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Process.h"
+#include "Screenshot.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// An anonymous temporary file, for a child's stderr.
+using TempFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Xvfb on a display of its own.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  const std::string& Display() const { return display_; }
+
+ private:
+  Process process_;
+  std::string display_;
+  TempFile log_;
+};
+
+struct Geometry {
+  int x, y, width, height;  // client area, in root window pixels
+};
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::string& Window() const { return window_; }  // the X window id, decimal
+  std::string WindowName();
+  Geometry WindowGeometry();
+
+  // The pointer to client pixel (x, y) at once.
+  void MoveTo(int x, int y);
+  // The pointer from where it is to (x, y) in equal steps, a short pause after each, so that
+  // the program sees several frames of movement.
+  void GlideTo(int x, int y, int steps);
+  void Press();    // left button down
+  void Release();  // left button up
+  // Presses and releases the named key (xdotool's names: "Escape") in the program's window.
+  void Key(const std::string& name);
+  // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
+  void RequestClose();
+
+  Screenshot Capture();
+  // Takes screenshots until one shows the look, then returns a fresh one (so that every
+  // check on it sees a whole frame of the new state). On timeout it records a test failure
+  // naming the pixels that differ, saves the last screenshot beside the test and returns
+  // nothing.
+  std::optional<Screenshot> WaitUntil(const Look& look, std::chrono::milliseconds timeout = 10s);
+
+  // The program's exit status; nothing when it is still running after the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
+  // What the program wrote on stderr so far.
+  std::string ErrorOutput();
+
+ private:
+  std::vector<EnvChange> Env() const;
+  void Xdotool(std::vector<std::string> args);
+
+  XServer server_;
+  TempFile stderr_;
+  Process program_;
+  std::string window_;
+  int pointerX_ = 0, pointerY_ = 0;
+};
+
+struct Outcome {
+  int status;
+  std::string err;
+};
+// Runs the program where no display can be opened (DISPLAY names none, no Wayland).
+Outcome RunWithoutDisplay();
+
+}  // namespace e2e
