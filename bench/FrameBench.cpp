@@ -35,7 +35,8 @@ void ProgramFrame(benchmark::State& state) {
   const auto& stats = Platform::RenderStats();
   state.counters["draw_calls"] =
       benchmark::Counter(double(stats.DrawCalls), benchmark::Counter::kAvgIterations);
-  state.counters["quads"] = benchmark::Counter(double(stats.Quads), benchmark::Counter::kAvgIterations);
+  state.counters["quads"] =
+      benchmark::Counter(double(stats.Quads), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ProgramFrame)->Unit(benchmark::kMicrosecond);
 

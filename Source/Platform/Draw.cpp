@@ -33,7 +33,9 @@ Render::Tint CurrentTint() {
 // Pixel coordinates are kept within a range where integer line arithmetic cannot overflow.
 constexpr double kFar = 1 << 30;
 
-std::int64_t PixelOf(float v) { return static_cast<std::int64_t>(std::floor(std::clamp<double>(v, -kFar, kFar))); }
+std::int64_t PixelOf(float v) {
+  return static_cast<std::int64_t>(std::floor(std::clamp<double>(v, -kFar, kFar)));
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -223,7 +225,8 @@ Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {
   std::vector<std::uint8_t> inside(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
   Render::ReadPixels(left, top, right - left, bottom - top, inside.data());
   for (int row = top; row < bottom; ++row) {
-    const std::uint8_t* from = inside.data() + static_cast<std::size_t>(row - top) * (right - left) * 4;
+    const std::uint8_t* from =
+        inside.data() + static_cast<std::size_t>(row - top) * (right - left) * 4;
     std::uint8_t* to = pixmap->Row(row - y) + 4 * (left - x);
     for (int col = 0; col < right - left; ++col, from += 4, to += 4)
       to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = 255;

@@ -27,7 +27,7 @@ class TImage : public TObject {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Flags() const { return flags_; }
-  bool Opaque() const { return opaque_; }  // every pixel has alpha 255
+  bool Opaque() const { return opaque_; }                            // every pixel has alpha 255
   const std::vector<std::uint8_t>& Pixels() const { return rgba_; }  // tightly packed RGBA
 
   // Renderer's texture cache: the texture name and the graphics session that made it.

@@ -71,7 +71,8 @@ void PostButton(int button, bool down) {
 }
 
 void PostWheel(int notches) {
-  state.wheel = static_cast<int>(static_cast<unsigned>(state.wheel) + static_cast<unsigned>(notches));
+  state.wheel =
+      static_cast<int>(static_cast<unsigned>(state.wheel) + static_cast<unsigned>(notches));
 }
 
 void PostKeyDown(int key) {

@@ -46,6 +46,8 @@ class TList : public TObject {
 };
 
 inline Ref<TList> CreateList() { return std::make_shared<TList>(); }
-inline void ListAddLast(const Ref<TList>& list, Ref<TObject> object) { list->AddLast(std::move(object)); }
+inline void ListAddLast(const Ref<TList>& list, Ref<TObject> object) {
+  list->AddLast(std::move(object));
+}
 
 }  // namespace Platform

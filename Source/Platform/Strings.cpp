@@ -16,8 +16,8 @@ std::string Mid(std::string_view text, int pos, int n) {
   long long last = n < 0 ? size : first + n;  // one past the end
   first = std::clamp(first, 0LL, size);
   last = std::clamp(last, first, size);
-  return std::string(text.substr(static_cast<std::size_t>(first),
-                                 static_cast<std::size_t>(last - first)));
+  return std::string(
+      text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)));
 }
 
 std::string Right(std::string_view text, int n) {

@@ -26,10 +26,14 @@ void* presentUser = nullptr;
 
 int ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -38,11 +42,15 @@ void PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
-      case SDL_QUIT: PostCloseRequest(); break;
+      case SDL_QUIT:
+        PostCloseRequest();
+        break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) PostKeyDown(event.key.keysym.sym);
         break;
-      case SDL_MOUSEMOTION: PostPointer(event.motion.x, event.motion.y); break;
+      case SDL_MOUSEMOTION:
+        PostPointer(event.motion.x, event.motion.y);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         PostPointer(event.button.x, event.button.y);
@@ -59,9 +67,30 @@ void PumpEvents() {
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           PostFocusChange();
         break;
-      default: break;
+      default:
+        break;
     }
   }
+}
+
+bool HasEnv(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+std::string DisplayName() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (HasEnv(name)) return std::string(name) + "=" + SDL_getenv(name);
+  return "the display";
+}
+
+// SDL falls back to its windowless drivers when no display can be opened; those count only
+// when asked for by name (tests ask for the offscreen one).
+bool OnADisplay() {
+  const std::string chosen = SDL_GetCurrentVideoDriver();
+  if (chosen != "offscreen" && chosen != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && chosen == asked;
 }
 
 bool Fail(const std::string& reason) {
@@ -90,7 +119,8 @@ int GraphicsHeight() { return open ? height : 0; }
 bool Graphics(int w, int h, int depth, int, int) {
   error.clear();
   ResetDrawState();
-  if (w < 1 || h < 1) return Fail("the size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
+  if (w < 1 || h < 1)
+    return Fail("the size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
   if (window && driver == &kGL2D && w == width && h == height) {
     SDL_SetWindowTitle(window, title.c_str());
     Cls();
@@ -103,7 +133,17 @@ bool Graphics(int w, int h, int depth, int, int) {
     open = true;
     return true;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("no display: ") + SDL_GetError());
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    // Name the display's driver, so that SDL neither probes the other one (noisily) nor falls
+    // back to a windowless driver.
+    const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) return Fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return Fail(std::string("no display: ") + DisplayName() + " cannot be opened (" +
+                SDL_GetError() + ")");
+  if (!OnADisplay()) return Fail("no display (neither DISPLAY nor WAYLAND_DISPLAY can be opened)");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

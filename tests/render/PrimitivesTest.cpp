@@ -43,9 +43,10 @@ TEST_F(Primitives, DrawSquareFlagsChooseTheEdges) {
     int flags;
     bool top, bottom, left, right;
   };
-  for (const Case& c : {Case{1, false, true, true, true}, Case{2, true, false, true, true},
-                        Case{3, true, true, false, true}, Case{4, true, true, true, false},
-                        Case{5, false, false, false, false}, Case{-1, false, false, false, false}}) {
+  for (const Case& c :
+       {Case{1, false, true, true, true}, Case{2, true, false, true, true},
+        Case{3, true, true, false, true}, Case{4, true, true, true, false},
+        Case{5, false, false, false, false}, Case{-1, false, false, false, false}}) {
     Cls();
     SetColor(0, 0, 0);
     DrawSquare(10, 10, 6, 6, c.flags);
@@ -61,8 +62,8 @@ TEST_F(Primitives, LinesSetBothEndsAndTheSamePixelsInEitherDirection) {
   struct Case {
     int x0, y0, x1, y1;
   };
-  const Case cases[] = {{5, 5, 30, 5},   {5, 5, 5, 30},   {5, 5, 30, 30},  {5, 30, 30, 5},
-                        {5, 5, 30, 12},  {5, 5, 12, 30},  {3, 17, 31, 2},  {20, 20, 20, 20}};
+  const Case cases[] = {{5, 5, 30, 5},  {5, 5, 5, 30},  {5, 5, 30, 30}, {5, 30, 30, 5},
+                        {5, 5, 30, 12}, {5, 5, 12, 30}, {3, 17, 31, 2}, {20, 20, 20, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1);
     Cls();
@@ -136,7 +137,10 @@ TEST_F(Primitives, TextDrawsTheFontsGlyphsInEightPixelCells) {
 
 TEST_F(Primitives, CharactersTheFontLacksTakeTheirCellAndDrawNothing) {
   SetColor(0, 0, 0);
-  DrawText("\xE4\xB8\xAD" "A", 0, 0);  // a wide CJK character, then A
+  DrawText(
+      "\xE4\xB8\xAD"
+      "A",
+      0, 0);  // a wide CJK character, then A
   EXPECT_TRUE(BlackPixels(0, 0, 8, 16).empty());
   EXPECT_FALSE(BlackPixels(8, 0, 8, 16).empty());
 }

@@ -23,7 +23,8 @@ std::vector<int> Ids(const TList& list) {
 
 TEST(List, KeepsOrderRemovesByIdentityAndCopiesIndependently) {
   TList list;
-  auto a = std::make_shared<Apple>(1), b = std::make_shared<Apple>(2), c = std::make_shared<Apple>(3);
+  auto a = std::make_shared<Apple>(1), b = std::make_shared<Apple>(2),
+       c = std::make_shared<Apple>(3);
   list.AddLast(a);
   list.AddLast(std::make_shared<Pear>());
   list.AddLast(b);
