@@ -19,8 +19,8 @@ TEST(Program, OpensA1024x768WindowNamedVarnelInTheMiddleOfTheScreen) {
   Geometry client = session.WindowGeometry();
   EXPECT_EQ(client.width, 1024);
   EXPECT_EQ(client.height, 768);
-  EXPECT_EQ(client.x, (1280 - 1024) / 2);
-  EXPECT_EQ(client.y, (1024 - 768) / 2);
+  EXPECT_EQ(client.x, (kScreenWidth - 1024) / 2);
+  EXPECT_EQ(client.y, (kScreenHeight - 768) / 2);
 }
 
 struct WayOut {
@@ -48,12 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 TEST(Program, WithoutADisplayEndsWithStatus1AndOneLineNamingTheCause) {
-  Outcome outcome = RunWithoutDisplay();
-  EXPECT_EQ(outcome.status, 1);
-  ASSERT_FALSE(outcome.err.empty());
-  EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "stderr:\n" << outcome.err;
-  EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos) << "stderr:\n"
-                                                                                    << outcome.err;
+  // No server ever takes display 65000 here (Xvfb -displayfd counts up from 0).
+  for (const std::optional<std::string>& display :
+       {std::optional<std::string>(":65000"), std::optional<std::string>()}) {
+    SCOPED_TRACE("DISPLAY " + display.value_or("unset"));
+    Outcome outcome = RunWithoutDisplay(display);
+    EXPECT_EQ(outcome.status, 1);
+    ASSERT_FALSE(outcome.err.empty());
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "stderr:\n" << outcome.err;
+    EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos)
+        << "stderr:\n"
+        << outcome.err;
+  }
 }
 
 // Pixels of exactly the colour (within tolerance) in the rectangle.

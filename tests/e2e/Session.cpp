@@ -55,11 +55,13 @@ XServer::XServer() {
   log_ = AnonymousFile();
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+  const std::string screen =
+      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
   try {
     // Xvfb writes the display number it took to fd 3 once it accepts clients.
     process_ = Process::Start(
-        {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-        {}, {.err = fileno(log_.get()), .extra = ready[1]});
+        {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
+        {.err = fileno(log_.get()), .extra = ready[1]});
   } catch (...) {
     close(ready[0]);
     close(ready[1]);
@@ -114,8 +116,9 @@ Session::Session() {
     if (window_.empty()) std::this_thread::sleep_for(50ms);
   }
   Geometry client = WindowGeometry();
-  pointerX_ = 1280 / 2 - client.x;  // Xvfb starts with the pointer in the middle of its screen
-  pointerY_ = 1024 / 2 - client.y;
+  // The server starts with the pointer in the middle of its screen.
+  pointerX_ = kScreenWidth / 2 - client.x;
+  pointerY_ = kScreenHeight / 2 - client.y;
 }
 
 Session::~Session() { program_.Kill(); }
@@ -215,12 +218,11 @@ std::optional<int> Session::WaitForExit(milliseconds timeout) { return program_.
 
 std::string Session::ErrorOutput() { return ReadAll(stderr_); }
 
-Outcome RunWithoutDisplay() {
+Outcome RunWithoutDisplay(const std::optional<std::string>& display) {
   TempFile err = AnonymousFile();
-  // No server ever takes a display number this high: Xvfb -displayfd counts up from 0.
   Process program = Process::Start(
       {VARNEL_PROGRAM},
-      {{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+      {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
       {.err = fileno(err.get())});
   std::optional<int> status = program.Wait(10s);
   program.Kill();

@@ -28,7 +28,10 @@ struct FileCloser {
 // An anonymous temporary file, for a child's stderr.
 using TempFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// Xvfb on a display of its own.
+// Xvfb on a display of its own, with one screen of this size.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
 class XServer {
  public:
   XServer();
@@ -97,7 +100,8 @@ struct Outcome {
   int status;
   std::string err;
 };
-// Runs the program where no display can be opened (DISPLAY names none, no Wayland).
-Outcome RunWithoutDisplay();
+// Runs the program where no display can be opened: DISPLAY as given (unset when nothing),
+// no Wayland display.
+Outcome RunWithoutDisplay(const std::optional<std::string>& display);
 
 }  // namespace e2e
