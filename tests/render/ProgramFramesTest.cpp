@@ -1,0 +1,164 @@
+// The real program, frame by frame under scripted input, checked on the frames' pixels.
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+#include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIPanel.h"
+#include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/TUIWindow.h"
+#include "FrameHarness.h"
+#include "Game.h"
+#include "Platform/Draw.h"
+#include "Platform/Graphics.h"
+#include "Platform/List.h"
+
+using namespace Platform;
+
+namespace {
+
+const Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
+
+// The colour of an image's pixel.
+Rgb ImagePixel(const Ref<TImage>& image, int x, int y) {
+  const auto& p = image->Pixels();
+  const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
+  return {p[i], p[i + 1], p[i + 2]};
+}
+
+Rgb Mix(const Rgb& front, const Rgb& back) {
+  auto half = [](int f, int b) { return (f + b + 1) / 2; };
+  return {half(front.r, back.r), half(front.g, back.g), half(front.b, back.b)};
+}
+
+class ProgramFrames : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(program.Start()) << GraphicsError(); }
+
+  template <class T>
+  static T* Child(const Ref<TUIWindow>& window, std::size_t i) {
+    return As<T>((*window->Panel->ChildList)[i]);
+  }
+  // Presses at (x, y) and runs the two frames after which the press has hit.
+  void PressAt(int x, int y) {
+    program.Pointer(x, y).Press();
+    ASSERT_TRUE(program.Frames(2));
+  }
+
+  FrameHarness program;
+};
+
+TEST_F(ProgramFrames, FirstFrameShowsTheStartUpPicture) {
+  ASSERT_TRUE(program.Frame());
+  EXPECT_EQ(program.At(100, 100), kWhite) << "transparent window corner";
+  EXPECT_EQ(program.At(101, 100), kBlack) << "outline";
+  EXPECT_EQ(program.At(117, 136), kBlack) << "button frame at (116, 136)";
+  EXPECT_NE(program.At(116, 136), kBlack) << "transparent button corner";
+  EXPECT_EQ(program.At(201, 200), kBlack) << "BIG WINDOW's outline, in front";
+  EXPECT_EQ(program.At(700, 600), kWhite);
+}
+
+TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnRelease) {
+  ASSERT_TRUE(program.Pointer(150, 105).Frame());
+  const Ref<TPixmap> before = program.Pixels();
+
+  PressAt(150, 105);  // on "Test Window"'s title bar
+  EXPECT_EQ(TUIWindow::WindowList->Count(), 2u);
+  EXPECT_EQ((*TUIWindow::WindowList)[1], TestWindow) << "raised in the hit frame";
+  ASSERT_TRUE(program.Pointer(250, 205).Frame());  // dragged by (100, 100) onto BIG WINDOW
+  EXPECT_EQ(TestWindow->X, 200);
+  EXPECT_EQ(TestWindow->Y, 200);
+
+  // A body pixel of Test Window over BIG WINDOW's body, and a pixel of its button over
+  // BIG WINDOW's button: each half the window's colour and half what is behind.
+  const Rgb body = ImagePixel(TestWindow->Img, 100, 60);
+  EXPECT_TRUE(Near(program.At(300, 260), Mix(body, PixelOf(before, 300, 260)), 2))
+      << program.At(300, 260);
+  const auto* button = Child<TUIButton>(TestWindow, 0);
+  const Rgb face = ImagePixel(button->Img[0], 50, 5);
+  const Rgb under = Mix(ImagePixel(TestWindow->Img, 66, 41), PixelOf(before, 266, 241));
+  EXPECT_TRUE(Near(program.At(266, 241), Mix(face, under), 2)) << program.At(266, 241);
+
+  ASSERT_TRUE(program.Release().Frame());
+  EXPECT_EQ(program.At(300, 260), body) << "opaque again in the release frame";
+  EXPECT_EQ(program.At(266, 241), face);
+}
+
+TEST_F(ProgramFrames, WindowReleasedPastTheLeftEdgeComesBackToZero) {
+  PressAt(150, 105);
+  ASSERT_TRUE(program.Pointer(-50, 105).Frame());  // X = -100
+  EXPECT_EQ(TestWindow->X, -100);
+  ASSERT_TRUE(program.Release().Frame());
+  EXPECT_EQ(TestWindow->X, 0);
+  EXPECT_EQ(program.At(0, 100), kWhite) << "transparent corner at the screen's edge";
+  EXPECT_EQ(program.At(1, 100), kBlack);
+  EXPECT_EQ(program.At(0, 110), kBlack) << "left outline at x = 0";
+  EXPECT_EQ(program.At(299, 110), kBlack) << "right outline";
+  EXPECT_EQ(program.At(300, 110), kWhite);
+}
+
+TEST_F(ProgramFrames, ClickingTheProgressBarMovesTheFillEndAndText) {
+  // The bar is at (216, 266), 100 x 20: x = 291 gives (291 - 217) / 97 * 100 = 76.
+  PressAt(291, 270);
+  const auto* bar = Child<TUIProgBar>(TestWindow2, 2);
+  ASSERT_EQ(bar->Progress, 76);
+  // Fill width (100 - 2) * 0.76 = 74.48 from x = 217: columns 217 to 290.
+  const Rgb fill{181, 198, 221}, background{112, 146, 190};
+  EXPECT_TRUE(Near(program.At(290, 268), fill, 4)) << program.At(290, 268);
+  EXPECT_TRUE(Near(program.At(292, 268), background, 4)) << program.At(292, 268);
+  EXPECT_TRUE(Near(program.At(218, 268), fill, 4)) << program.At(218, 268);
+
+  // The text "76%" is centred on (266, 276): its glyphs are white with black rims.
+  int white = 0;
+  for (int y = 267; y < 285; ++y)
+    for (int x = 252; x < 280; ++x) white += program.At(x, y) == kWhite;
+  EXPECT_GT(white, 20);
+
+  ASSERT_TRUE(program.Pointer(220, 270).Frame());  // held and moved: no second click
+  EXPECT_EQ(bar->Progress, 76);
+}
+
+TEST_F(ProgramFrames, ButtonShowsHoverPressedAndHoverAgainAfterRelease) {
+  // BIG WINDOW's large button is at (306, 326), 200 x 60; row 327 is its face's top row.
+  const Rgb hover{207, 218, 233}, pressedTop = Tinted({55, 55, 110}, 195);
+  // The hit test sees where the widgets were drawn in the previous frame: none before the
+  // first.
+  ASSERT_TRUE(program.Pointer(406, 340).Frames(2));
+  EXPECT_TRUE(Near(program.At(406, 327), hover, 2)) << program.At(406, 327);
+
+  PressAt(406, 340);
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(Near(program.At(406, 327), pressedTop, 2)) << program.At(406, 327);
+  ASSERT_TRUE(program.Pointer(700, 600).Frame());  // dragged off: still pressed
+  EXPECT_TRUE(Near(program.At(406, 327), pressedTop, 2)) << program.At(406, 327);
+
+  ASSERT_TRUE(program.Release().Frame());  // released away from it
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(Near(program.At(406, 327), Rgb(147, 172, 206), 2)) << program.At(406, 327);
+}
+
+TEST_F(ProgramFrames, EscapeOrACloseRequestEndsTheLoop) {
+  ASSERT_TRUE(program.Frame());
+  EXPECT_FALSE(program.Key(27).Frame());
+  EXPECT_TRUE(program.Frame()) << "the Escape press was consumed";
+  EXPECT_FALSE(program.CloseRequest().Frame());
+  EXPECT_TRUE(program.Frame()) << "the close request was consumed";
+  // Both at once: Escape ends the loop and the close request stays pending.
+  EXPECT_FALSE(program.Key(27).CloseRequest().Frame());
+  EXPECT_FALSE(program.Frame());
+  EXPECT_TRUE(program.Frame());
+}
+
+TEST_F(ProgramFrames, SteadyFramesAllocateNothingWithTheRealRenderer) {
+  ASSERT_TRUE(program.Pointer(406, 340).Frames(3));
+  program.KeepPixels(false);  // reading frames back allocates; the program does not
+  AllocationCounter::Start();
+  program.Pointer(150, 105).Press();
+  program.Frames(3);
+  program.Pointer(400, 400).Frames(2);
+  program.Release().Frames(2);
+  program.Pointer(291, 270).Press().Frames(3);
+  program.Release().Frames(2);
+  EXPECT_EQ(AllocationCounter::Stop(), 0);
+}
+
+}  // namespace
