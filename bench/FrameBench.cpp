@@ -1,11 +1,15 @@
-// Frame costs through the real renderer (SDL offscreen video driver; set SDL_VIDEODRIVER).
+// Frame costs through the real renderer, in SDL's offscreen video driver with Mesa.
 //   EmptyFrame:   clear and present only, the floor any frame pays.
+//   FillOnceFrame: clear, one image over every pixel, present: the cost to aim at.
 //   ProgramFrame: one frame of the program after start-up (clock, mouse, interface, present).
+// Each iteration ends by reading one pixel back, which waits until GL has finished the
+// frame: the renderer works asynchronously, so without it only the queuing would be timed.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "Game.h"
+#include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/RenderStats.h"
 
@@ -13,7 +17,7 @@ namespace {
 
 bool Open() {
   static const bool opened = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     return Game::Startup();
   }();
   return opened;
@@ -24,14 +28,32 @@ void EmptyFrame(benchmark::State& state) {
   for (auto _ : state) {
     Platform::Flip(0);
     Platform::Cls();
+    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
   }
 }
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 
+// The goal a program frame is measured against: clearing, presenting and filling every
+// pixel once with an image.
+void FillOnceFrame(benchmark::State& state) {
+  if (!Open()) return state.SkipWithError(Platform::GraphicsError().c_str());
+  auto image = Platform::LoadImage(Platform::CreatePixmap(1, 2, Platform::PF_I8, 4), -1);
+  for (auto _ : state) {
+    Platform::DrawImageRect(image, 0, 0, 1024, 768);
+    Platform::Flip(0);
+    Platform::Cls();
+    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
+  }
+}
+BENCHMARK(FillOnceFrame)->Unit(benchmark::kMicrosecond);
+
 void ProgramFrame(benchmark::State& state) {
   if (!Open()) return state.SkipWithError(Platform::GraphicsError().c_str());
   Platform::ResetRenderStats();
-  for (auto _ : state) Game::Frame();
+  for (auto _ : state) {
+    Game::Frame();
+    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
+  }
   const auto& stats = Platform::RenderStats();
   state.counters["draw_calls"] =
       benchmark::Counter(double(stats.DrawCalls), benchmark::Counter::kAvgIterations);

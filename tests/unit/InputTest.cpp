@@ -1,0 +1,75 @@
+// The polled input snapshot: counts that reset when read, and focus changes.
+#include <gtest/gtest.h>
+
+#include "Platform/Input.h"
+
+using namespace Platform;
+
+namespace {
+
+int pumped = 0;
+void CountPumps() { ++pumped; }
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetInput(); }
+  void TearDown() override {
+    SetEventSource(nullptr);
+    ResetInput();
+  }
+};
+
+}  // namespace
+
+TEST_F(Input, KeyHitCountsPressesSinceTheLastCallForThatKey) {
+  PostKeyDown(27);
+  PostKeyDown(27);
+  PostKeyDown(32);
+  EXPECT_EQ(KeyHit(27), 2);
+  EXPECT_EQ(KeyHit(27), 0);
+  EXPECT_EQ(KeyHit(32), 1);
+  EXPECT_EQ(KeyHit(-1), 0);
+  EXPECT_EQ(KeyHit(100000), 0);
+}
+
+TEST_F(Input, CloseRequestIsReportedOnce) {
+  EXPECT_EQ(AppTerminate(), 0);
+  PostCloseRequest();
+  PostCloseRequest();
+  EXPECT_NE(AppTerminate(), 0);
+  EXPECT_EQ(AppTerminate(), 0);
+}
+
+TEST_F(Input, PointerButtonsAndWheelFollowThePostsAndFocusChangesClearThem) {
+  PostPointer(-40, 900);  // outside the window while dragging
+  PostButton(1, true);
+  PostButton(2, true);
+  PostButton(7, true);  // no such button: ignored
+  PostWheel(3);
+  PostWheel(-1);
+  EXPECT_EQ(MouseX(), -40);
+  EXPECT_EQ(MouseY(), 900);
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseDown(2), 1);
+  EXPECT_EQ(MouseDown(3), 0);
+  EXPECT_EQ(MouseDown(7), 0);
+  EXPECT_EQ(MouseZ(), 2);
+
+  PostFocusChange();
+  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseDown(2), 0);
+  EXPECT_EQ(MouseZ(), 0);
+  EXPECT_EQ(MouseX(), -40) << "the pointer stays where it was";
+}
+
+TEST_F(Input, EveryQueryTakesInPendingEventsFirst) {
+  pumped = 0;
+  SetEventSource(CountPumps);
+  MouseX();
+  MouseY();
+  MouseZ();
+  MouseDown(1);
+  KeyHit(27);
+  AppTerminate();
+  EXPECT_EQ(pumped, 6);
+}
