@@ -1,0 +1,89 @@
+#include "InterfaceRenderFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "Class/Interface/TInterface.h"
+#include "Game.h"
+#include "Platform/Draw.h"
+#include "Platform/FontData.h"
+#include "Platform/Graphics.h"
+
+using namespace Platform;
+
+void InterfaceRenderTest::SetUp() {
+  GraphicsTest::SetUp();
+  if (HasFatalFailure()) return;
+  Game::InitTypeState();
+  SetMaskColor(255, 0, 255);
+  SetClsColor(255, 255, 255);
+  TInterface::Init();
+}
+
+void InterfaceRenderTest::TearDown() {
+  Game::InitTypeState();
+  GraphicsTest::TearDown();
+}
+
+Ref<TPixmap> InterfaceRenderTest::DrawWindowsOver(const Rgb& background) {
+  SetClsColor(background.r, background.g, background.b);
+  Cls();
+  TUIWindow::UpdateAll();
+  Ref<TPixmap> frame = Frame();
+  SetClsColor(255, 255, 255);
+  return frame;
+}
+
+Rgb ImageRgb(const Ref<TImage>& image, int x, int y) {
+  const auto& p = image->Pixels();
+  const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
+  return {p[i], p[i + 1], p[i + 2]};
+}
+
+int ImageAlpha(const Ref<TImage>& image, int x, int y) {
+  return image->Pixels()[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
+}
+
+bool GlyphAt(std::string_view text, int x, int y) {
+  using namespace FontData;
+  if (x < 0 || y < 0 || y >= kGlyphHeight) return false;
+  const std::size_t cell = static_cast<std::size_t>(x / kGlyphWidth);
+  if (cell >= text.size()) return false;
+  const auto code = static_cast<unsigned char>(text[cell]);
+  return kGlyphs[code][y] & (0x80 >> (x % kGlyphWidth));
+}
+
+bool RimAt(std::string_view text, int x, int y) {
+  return !GlyphAt(text, x, y) && (GlyphAt(text, x - 1, y) || GlyphAt(text, x + 1, y) ||
+                                  GlyphAt(text, x, y - 1) || GlyphAt(text, x, y + 1));
+}
+
+int ShadeGrey(int row, int height) {
+  // The two texel centres sit at a quarter and three quarters of the height.
+  const double t = std::clamp((row + 0.5 - height / 4.0) / (height / 2.0), 0.0, 1.0);
+  return static_cast<int>(std::lround(255 - 60 * t));
+}
+
+Rgb Mix(const Rgb& front, const Rgb& back) {
+  auto half = [](int f, int b) { return (f + b + 1) / 2; };
+  return {half(front.r, back.r), half(front.g, back.g), half(front.b, back.b)};
+}
+
+void Mismatches::Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance) {
+  if (Near(got, want, tolerance)) return;
+  std::ostringstream what;
+  what << got << " instead of " << want;
+  if (tolerance) what << " +-" << tolerance;
+  Add(x, y, what.str());
+}
+
+void Mismatches::Alpha(int x, int y, int got, int want) {
+  if (got == want) return;
+  Add(x, y, "alpha " + std::to_string(got) + " instead of " + std::to_string(want));
+}
+
+void Mismatches::Add(int x, int y, const std::string& what) {
+  if (++count_ <= 8)
+    details_ += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): " + what;
+}

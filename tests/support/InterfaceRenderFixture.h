@@ -1,0 +1,64 @@
+// InterfaceRenderTest: the interface's looks rendered and drawn by the real renderer.
+//
+// SetUp opens the renderer (GraphicsTest), gives every type its initial state, makes magenta
+// the mask colour and white the clear colour, and builds the shared gradient images, as the
+// program's start-up does; TearDown drops the windows a test made. The free helpers model
+// what a look should hold: font glyphs and their outline, gradient shades, half blending.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Class/Interface/TUIPanel.h"
+#include "Class/Interface/TUIWindow.h"
+#include "GraphicsFixture.h"
+#include "Platform/Image.h"
+#include "Platform/List.h"
+
+class InterfaceRenderTest : public GraphicsTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Clears the back buffer to `background`, draws every window as a frame does and reads
+  // the whole back buffer back. The clear colour is white again afterwards.
+  static Platform::Ref<Platform::TPixmap> DrawWindowsOver(const Rgb& background);
+
+  // The window's i-th widget as a T, or nullptr.
+  template <class T>
+  static T* Child(const Platform::Ref<TUIWindow>& window, std::size_t i) {
+    return Platform::As<T>((*window->Panel->ChildList)[i]);
+  }
+};
+
+// The colour and the alpha of pixel (x, y) of an image.
+Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y);
+int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y);
+
+// Text in the built-in font, in its own coordinates (top-left of the first cell at 0, 0;
+// ASCII only): whether (x, y) is a glyph pixel, and whether it belongs to the one-pixel
+// black rim of outlined text, a direct neighbour of a glyph pixel that is not one itself.
+bool GlyphAt(std::string_view text, int x, int y);
+bool RimAt(std::string_view text, int x, int y);
+
+// The grey level of row `row` of the two-pixel gradient (255 over 195) stretched over
+// `height` rows: the top quarter 255, the bottom quarter 195, a linear ramp between.
+int ShadeGrey(int row, int height);
+// Half of `front` over `back`: drawing at alpha 0.5.
+Rgb Mix(const Rgb& front, const Rgb& back);
+
+// Collects the pixels that differ from what a look should show; the failure message names
+// how many and the first few.
+class Mismatches {
+ public:
+  void Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance = 0);
+  void Alpha(int x, int y, int got, int want);
+  int Count() const { return count_; }
+  const std::string& Details() const { return details_; }
+
+ private:
+  void Add(int x, int y, const std::string& what);
+  int count_ = 0;
+  std::string details_;
+};
