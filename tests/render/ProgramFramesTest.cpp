@@ -149,15 +149,20 @@ TEST_F(ProgramFrames, EscapeOrACloseRequestEndsTheLoop) {
 }
 
 TEST_F(ProgramFrames, SteadyFramesAllocateNothingWithTheRealRenderer) {
-  ASSERT_TRUE(program.Pointer(406, 340).Frames(3));
   program.KeepPixels(false);  // reading frames back allocates; the program does not
+  auto script = [this] {
+    program.Pointer(406, 340).Frames(3);  // hover a button
+    program.Pointer(150, 105).Press();    // drag a window, translucent
+    program.Frames(3);
+    program.Pointer(400, 400).Frames(2);
+    program.Release().Frames(2);
+    program.Pointer(291, 270).Press().Frames(3);  // click the progress bar
+    program.Release().Frames(2);
+  };
+  // The first run warms up the GL driver, which builds code for each new drawing state once.
+  script();
   AllocationCounter::Start();
-  program.Pointer(150, 105).Press();
-  program.Frames(3);
-  program.Pointer(400, 400).Frames(2);
-  program.Release().Frames(2);
-  program.Pointer(291, 270).Press().Frames(3);
-  program.Release().Frames(2);
+  script();
   EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
