@@ -33,13 +33,15 @@ constexpr int kAtlasGlyphRows = FontData::kGlyphCount / kAtlasColumns;
 constexpr int kAtlasWidth = kAtlasColumns * FontData::kGlyphWidth;
 constexpr int kAtlasHeight = (kAtlasGlyphRows + 1) * FontData::kGlyphHeight;
 
+// The tint is the same at all four corners of a quad, so it is not interpolated (flat): a
+// few per cent less work per pixel for a software rasteriser.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aTint;
 uniform vec2 uSize;
 out vec2 vUV;
-out vec4 vTint;
+flat out vec4 vTint;
 void main() {
   gl_Position = vec4(aPos.x * 2.0 / uSize.x - 1.0, 1.0 - aPos.y * 2.0 / uSize.y, 0.0, 1.0);
   vUV = aUV;
@@ -49,7 +51,7 @@ void main() {
 // Mask mode draws opaquely and drops pixels under half alpha; alpha mode blends.
 const char* kFragmentShader = R"(#version 330 core
 in vec2 vUV;
-in vec4 vTint;
+flat in vec4 vTint;
 uniform sampler2D uTexture;
 uniform bool uMask;
 out vec4 oColor;
