@@ -2,27 +2,19 @@
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIShape.h"
 #include "Class/TGraphicsHandle.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
-#include "Function/GenRgb.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/List.h"
-#include "Platform/Pixmap.h"
 
 using namespace Platform;
 
 std::array<Ref<TImage>, 2> TUIButton::GradientImg;
 
 namespace {
-Ref<TImage> Gradient(int top, int bottom) {
-  Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);
-  WritePixel(pixmap, 0, 0, GenRgb(top, top, top, 255));
-  WritePixel(pixmap, 0, 1, GenRgb(bottom, bottom, bottom, 255));
-  return LoadImage(pixmap, -1);
-}
-
 struct Look {
   int Gradient;
   int Face[3];
@@ -38,8 +30,8 @@ constexpr Look kLooks[3] = {
 void TUIButton::InitState() { GradientImg = {nullptr, nullptr}; }
 
 void TUIButton::CreateGradient() {
-  GradientImg[0] = Gradient(255, 195);
-  GradientImg[1] = Gradient(195, 255);
+  GradientImg[0] = UIShape::Gradient(255, 195);
+  GradientImg[1] = UIShape::Gradient(195, 255);
 }
 
 Ref<TUIButton> TUIButton::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
@@ -68,13 +60,8 @@ void TUIButton::UpdateShape() {
     DrawSquare(0, 0, W, H, 0);
     SetColor(look.Caption[0], look.Caption[1], look.Caption[2]);
     DrawOutlinedText(Text, W / 2, H / 2 + 4, 3);
-    SetColor(255, 0, 255);
-    Plot(0, 0);
-    Plot(W - 1, H - 1);
-    Plot(W - 1, 0);
-    Plot(0, H - 1);
-    SetColor(255, 255, 255);
-    Img[s] = LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+    UIShape::ClipCorners(0, 0, W, H);
+    Img[s] = UIShape::Capture(W, H);
     // Each look paints its whole rectangle, so only the first one is cleared away.
     if (s == 0) Cls();
   }

@@ -6,16 +6,15 @@
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIShape.h"
 #include "Class/TGraphicsHandle.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
-#include "Function/GenRgb.h"
 #include "Global/Constants.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/List.h"
-#include "Platform/Pixmap.h"
 #include "Platform/Strings.h"
 
 using namespace Platform;
@@ -35,12 +34,7 @@ int TruncateToInt(float value) {
 
 void TUIProgBar::InitState() { GradientImg = nullptr; }
 
-void TUIProgBar::CreateGradient() {
-  Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);
-  WritePixel(pixmap, 0, 0, GenRgb(255, 255, 255, 255));
-  WritePixel(pixmap, 0, 1, GenRgb(195, 195, 195, 255));
-  GradientImg = LoadImage(pixmap, -1);
-}
+void TUIProgBar::CreateGradient() { GradientImg = UIShape::Gradient(255, 195); }
 
 Ref<TUIProgBar> TUIProgBar::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
                                    int Flags) {
@@ -73,19 +67,14 @@ void TUIProgBar::UpdateShape() {
   DrawImageRect(GradientImg, 0, 0, W, H, 0);
   SetColor(0, 0, 0);
   DrawSquare(0, 0, W, H, 0);
-  SetColor(255, 0, 255);
-  Plot(0, 0);
-  Plot(W - 1, 0);
-  Plot(W - 1, H - 1);
-  Plot(0, H - 1);
-  SetColor(255, 255, 255);
-  Img[0] = LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+  UIShape::ClipCorners(0, 0, W, H);
+  Img[0] = UIShape::Capture(W, H);
   Cls();
   // The fill has neither frame nor clipped corners: it is drawn inside the frame.
   SetColor(181, 198, 221);
   DrawImageRect(GradientImg, 0, 0, W, H, 0);
   SetColor(255, 255, 255);
-  Img[1] = LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+  Img[1] = UIShape::Capture(W, H);
   TGraphicsHandle::ResetCLSColor();
   Cls();
 }

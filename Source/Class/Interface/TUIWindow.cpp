@@ -4,14 +4,13 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUITextInput.h"
+#include "Class/Interface/UIShape.h"
 #include "Class/TGraphicsHandle.h"
 #include "Class/TMouse.h"
 #include "Function/DrawSquare.h"
-#include "Function/GenRgb.h"
 #include "Global/Constants.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
-#include "Platform/Pixmap.h"
 
 using namespace Platform;
 
@@ -23,12 +22,7 @@ void TUIWindow::InitState() {
   GradientImg = nullptr;
 }
 
-void TUIWindow::CreateGradient() {
-  Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);
-  WritePixel(pixmap, 0, 0, GenRgb(255, 255, 255, 255));
-  WritePixel(pixmap, 0, 1, GenRgb(195, 195, 195, 255));
-  GradientImg = LoadImage(pixmap, -1);
-}
+void TUIWindow::CreateGradient() { GradientImg = UIShape::Gradient(255, 195); }
 
 Ref<TUIWindow> TUIWindow::Create(int StartX, int StartY, int Width, int Height,
                                  std::string_view TitleText, int Flags) {
@@ -107,13 +101,8 @@ void TUIWindow::UpdateShape() {
   SetOrigin(-X, -Y);
   if (Flags & UIWINDOW_BODY) DrawBody();
   if (Flags & UIWINDOW_TITLEBAR) DrawTitlebar();
-  SetColor(255, 0, 255);
-  Plot(X, Y);
-  Plot(X, Y + H - 1);
-  Plot(X + W - 1, Y);
-  Plot(X + W - 1, Y + H - 1);
-  SetColor(255, 255, 255);
-  Img = LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+  UIShape::ClipCorners(X, Y, W, H);
+  Img = UIShape::Capture(W, H);
   SetOrigin(0, 0);
   TGraphicsHandle::ResetCLSColor();
   Cls();

@@ -1,0 +1,31 @@
+#include "Class/Interface/UIShape.h"
+
+#include "Function/GenRgb.h"
+#include "Platform/Draw.h"
+#include "Platform/Pixmap.h"
+
+using namespace Platform;
+
+namespace UIShape {
+
+Ref<TImage> Gradient(int top, int bottom) {
+  Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);
+  WritePixel(pixmap, 0, 0, GenRgb(top, top, top, 255));
+  WritePixel(pixmap, 0, 1, GenRgb(bottom, bottom, bottom, 255));
+  return LoadImage(pixmap, -1);
+}
+
+void ClipCorners(int X, int Y, int W, int H) {
+  SetColor(255, 0, 255);
+  Plot(X, Y);
+  Plot(X, Y + H - 1);
+  Plot(X + W - 1, Y);
+  Plot(X + W - 1, Y + H - 1);
+  SetColor(255, 255, 255);
+}
+
+Ref<TImage> Capture(int W, int H) {
+  return LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
+}
+
+}  // namespace UIShape
