@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-// Presses of key (a key code; 27 is Escape) since the previous call for it; resets to 0.
+// Presses of key since the previous call for it; resets to 0. Key codes 0 to 255 are
+// counted (the character codes, 27 for Escape); other keys read 0.
 int KeyHit(int key);
 // Non-zero when closing the application was requested since the previous call; clears it.
 int AppTerminate();
