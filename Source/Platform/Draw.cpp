@@ -41,37 +41,37 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// Fills the pixels (x, y) for x from x0 to x1 of a span along one axis. The line is given
-// canonically (major coordinate increasing), so both directions set the same pixels.
+// Sets the pixels of the line from (a0, b0) to (a1, b1), given canonically (major axis a
+// increasing, so both directions set the same pixels), for a from `from` to `to` only.
 // Consecutive pixels on the same minor coordinate become one quad.
 void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, std::int64_t b1,
-               std::int64_t skipA, const Render::Tint& tint) {
+               std::int64_t from, std::int64_t to, const Render::Tint& tint) {
   const std::int64_t limitA = steep ? GraphicsHeight() : GraphicsWidth();
   const std::int64_t limitB = steep ? GraphicsWidth() : GraphicsHeight();
   const std::int64_t da = a1 - a0, db = b1 - b0;
   auto minorAt = [&](std::int64_t a) {
     return da == 0 ? b0 : b0 + FloorDiv(2 * (a - a0) * db + da, 2 * da);  // rounded half up
   };
-  auto emit = [&](std::int64_t from, std::int64_t to, std::int64_t b) {
-    if (b < 0 || b >= limitB || from > to) return;
-    const float f = float(from), t = float(to + 1), m0 = float(b), m1 = float(b + 1);
+  auto emit = [&](std::int64_t start, std::int64_t end, std::int64_t b) {
+    if (b < 0 || b >= limitB) return;
+    const float f = float(start), t = float(end + 1), m0 = float(b), m1 = float(b + 1);
     if (steep)
       Render::Solid(state.blend, m0, f, m1, t, tint);
     else
       Render::Solid(state.blend, f, m0, t, m1, tint);
   };
-  const std::int64_t first = std::max<std::int64_t>(a0, 0);
-  const std::int64_t last = std::min<std::int64_t>(a1, limitA - 1);
+  const std::int64_t first = std::max<std::int64_t>(from, 0);
+  const std::int64_t last = std::min<std::int64_t>(to, limitA - 1);
+  if (first > last) return;
   std::int64_t runStart = first, runMinor = minorAt(first);
-  for (std::int64_t a = first; a <= last + 1; ++a) {
-    const bool end = a > last || a == skipA;
-    const std::int64_t b = end ? 0 : minorAt(a);
-    if (end || b != runMinor) {
-      emit(runStart, a - 1, runMinor);
-      runStart = a == skipA ? a + 1 : a;
-      runMinor = a == skipA ? minorAt(a + 1) : b;
-    }
+  for (std::int64_t a = first + 1; a <= last; ++a) {
+    const std::int64_t b = minorAt(a);
+    if (b == runMinor) continue;
+    emit(runStart, a - 1, runMinor);
+    runStart = a;
+    runMinor = b;
   }
+  emit(runStart, last, runMinor);
 }
 
 // UTF-8 decoding that never fails: a malformed byte is one character of its own.
@@ -164,12 +164,15 @@ void DrawLine(float x, float y, float x2, float y2, bool drawLastPixel) {
   const bool steep = std::llabs(py1 - py0) > std::llabs(px1 - px0);
   std::int64_t a0 = steep ? py0 : px0, b0 = steep ? px0 : py0;
   std::int64_t a1 = steep ? py1 : px1, b1 = steep ? px1 : py1;
-  std::int64_t skip = drawLastPixel ? INT64_MIN : a1;  // the last pixel, by its major axis
+  // Without the last pixel, the range along the major axis loses that end.
+  std::int64_t from = a0, to = a1;
+  if (!drawLastPixel) to += a1 > a0 ? -1 : 1;
   if (a0 > a1) {
     std::swap(a0, a1);
     std::swap(b0, b1);
+    std::swap(from, to);
   }
-  LineSpans(steep, a0, b0, a1, b1, skip, CurrentTint());
+  LineSpans(steep, a0, b0, a1, b1, from, to, CurrentTint());
 }
 
 void DrawText(std::string_view text, float x, float y) {

@@ -95,6 +95,12 @@ TEST_F(Primitives, LineWithoutLastPixelStopsOneShort) {
   SetColor(0, 0, 0);
   DrawLine(5, 5, 10, 5, false);
   EXPECT_EQ(BlackPixels(0, 0, 20, 20), (PixelSet{{5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}}));
+  Cls();
+  DrawLine(10, 5, 5, 5, false);  // reversed: the pixel left out is (5, 5)
+  EXPECT_EQ(BlackPixels(0, 0, 20, 20), (PixelSet{{6, 5}, {7, 5}, {8, 5}, {9, 5}, {10, 5}}));
+  Cls();
+  DrawLine(3, 9, 3, 6, false);  // vertical, upwards
+  EXPECT_EQ(BlackPixels(0, 0, 20, 20), (PixelSet{{3, 9}, {3, 8}, {3, 7}}));
 }
 
 TEST_F(Primitives, HugeAndOffscreenCoordinatesClipWithoutTrouble) {
