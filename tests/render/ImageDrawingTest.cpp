@@ -1,7 +1,4 @@
 // Images drawn at natural size and stretched: filtering, tint, masking and blending.
-#include <algorithm>
-#include <cmath>
-
 #include "Function/GenRgb.h"
 #include "GraphicsFixture.h"
 
@@ -37,9 +34,7 @@ TEST_F(ImageDrawing, StretchedTwoPixelGradientHasFlatQuartersAndALinearMiddle) {
   SetColor(255, 255, 255);
   auto frame = GrabPixmap(10, 10, 7, 40);
   for (int row = 0; row < 40; ++row) {
-    // Texel centres sit at a quarter and three quarters of the height.
-    const double t = std::clamp((row + 0.5 - 10) / 20, 0.0, 1.0);
-    const int grey = int(std::lround(255 - 60 * t));
+    const int grey = ShadeGrey(row, 40);
     EXPECT_TRUE(Near(PixelOf(frame, 3, row), Tinted(tint, grey), 1))
         << "row " << row << ": " << PixelOf(frame, 3, row) << " vs " << Tinted(tint, grey);
   }

@@ -18,18 +18,6 @@ namespace {
 
 const Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
-// The colour of an image's pixel.
-Rgb ImagePixel(const Ref<TImage>& image, int x, int y) {
-  const auto& p = image->Pixels();
-  const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
-  return {p[i], p[i + 1], p[i + 2]};
-}
-
-Rgb Mix(const Rgb& front, const Rgb& back) {
-  auto half = [](int f, int b) { return (f + b + 1) / 2; };
-  return {half(front.r, back.r), half(front.g, back.g), half(front.b, back.b)};
-}
-
 class ProgramFrames : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(program.Start()) << GraphicsError(); }
@@ -70,12 +58,12 @@ TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnReleas
 
   // A body pixel of Test Window over BIG WINDOW's body, and a pixel of its button over
   // BIG WINDOW's button: each half the window's colour and half what is behind.
-  const Rgb body = ImagePixel(TestWindow->Img, 100, 60);
+  const Rgb body = ImageRgb(TestWindow->Img, 100, 60);
   EXPECT_TRUE(Near(program.At(300, 260), Mix(body, PixelOf(before, 300, 260)), 2))
       << program.At(300, 260);
   const auto* button = Child<TUIButton>(TestWindow, 0);
-  const Rgb face = ImagePixel(button->Img[0], 50, 5);
-  const Rgb under = Mix(ImagePixel(TestWindow->Img, 66, 41), PixelOf(before, 266, 241));
+  const Rgb face = ImageRgb(button->Img[0], 50, 5);
+  const Rgb under = Mix(ImageRgb(TestWindow->Img, 66, 41), PixelOf(before, 266, 241));
   EXPECT_TRUE(Near(program.At(266, 241), Mix(face, under), 2)) << program.At(266, 241);
 
   ASSERT_TRUE(program.Release().Frame());

@@ -35,16 +35,6 @@ Ref<TPixmap> InterfaceRenderTest::DrawWindowsOver(const Rgb& background) {
   return frame;
 }
 
-Rgb ImageRgb(const Ref<TImage>& image, int x, int y) {
-  const auto& p = image->Pixels();
-  const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
-  return {p[i], p[i + 1], p[i + 2]};
-}
-
-int ImageAlpha(const Ref<TImage>& image, int x, int y) {
-  return image->Pixels()[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
-}
-
 bool GlyphAt(std::string_view text, int x, int y) {
   using namespace FontData;
   if (x < 0 || y < 0 || y >= kGlyphHeight) return false;
@@ -57,17 +47,6 @@ bool GlyphAt(std::string_view text, int x, int y) {
 bool RimAt(std::string_view text, int x, int y) {
   return !GlyphAt(text, x, y) && (GlyphAt(text, x - 1, y) || GlyphAt(text, x + 1, y) ||
                                   GlyphAt(text, x, y - 1) || GlyphAt(text, x, y + 1));
-}
-
-int ShadeGrey(int row, int height) {
-  // The two texel centres sit at a quarter and three quarters of the height.
-  const double t = std::clamp((row + 0.5 - height / 4.0) / (height / 2.0), 0.0, 1.0);
-  return static_cast<int>(std::lround(255 - 60 * t));
-}
-
-Rgb Mix(const Rgb& front, const Rgb& back) {
-  auto half = [](int f, int b) { return (f + b + 1) / 2; };
-  return {half(front.r, back.r), half(front.g, back.g), half(front.b, back.b)};
 }
 
 void Mismatches::Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance) {

@@ -3,7 +3,7 @@
 // SetUp opens the renderer (GraphicsTest), gives every type its initial state, makes magenta
 // the mask colour and white the clear colour, and builds the shared gradient images, as the
 // program's start-up does; TearDown drops the windows a test made. The free helpers model
-// what a look should hold: font glyphs and their outline, gradient shades, half blending.
+// what a look should hold: font glyphs and their outline (Pixels.h has the rest).
 #pragma once
 
 #include <cstddef>
@@ -32,21 +32,11 @@ class InterfaceRenderTest : public GraphicsTest {
   }
 };
 
-// The colour and the alpha of pixel (x, y) of an image.
-Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y);
-int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y);
-
 // Text in the built-in font, in its own coordinates (top-left of the first cell at 0, 0;
 // ASCII only): whether (x, y) is a glyph pixel, and whether it belongs to the one-pixel
 // black rim of outlined text, a direct neighbour of a glyph pixel that is not one itself.
 bool GlyphAt(std::string_view text, int x, int y);
 bool RimAt(std::string_view text, int x, int y);
-
-// The grey level of row `row` of the two-pixel gradient (255 over 195) stretched over
-// `height` rows: the top quarter 255, the bottom quarter 195, a linear ramp between.
-int ShadeGrey(int row, int height);
-// Half of `front` over `back`: drawing at alpha 0.5.
-Rgb Mix(const Rgb& front, const Rgb& back);
 
 // Collects the pixels that differ from what a look should show; the failure message names
 // how many and the first few.

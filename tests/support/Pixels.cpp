@@ -1,5 +1,6 @@
 #include "Pixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,4 +25,25 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance) {
 Rgb Tinted(const Rgb& tint, int grey) {
   auto mul = [grey](int c) { return int(std::lround(c * grey / 255.0)); };
   return {mul(tint.r), mul(tint.g), mul(tint.b)};
+}
+
+Rgb Mix(const Rgb& front, const Rgb& back) {
+  auto half = [](int f, int b) { return (f + b + 1) / 2; };
+  return {half(front.r, back.r), half(front.g, back.g), half(front.b, back.b)};
+}
+
+int ShadeGrey(int row, int height) {
+  // The two texel centres sit at a quarter and three quarters of the height.
+  const double t = std::clamp((row + 0.5 - height / 4.0) / (height / 2.0), 0.0, 1.0);
+  return static_cast<int>(std::lround(255 - 60 * t));
+}
+
+Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y) {
+  const auto& p = image->Pixels();
+  const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
+  return {p[i], p[i + 1], p[i + 2]};
+}
+
+int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y) {
+  return image->Pixels()[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
 }

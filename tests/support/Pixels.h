@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "Platform/Image.h"
 #include "Platform/Pixmap.h"
 
 struct Rgb {
@@ -19,3 +20,12 @@ int AlphaOf(const Platform::Ref<Platform::TPixmap>& pixmap, int x, int y);
 bool Near(const Rgb& a, const Rgb& b, int tolerance);
 // The component-wise product of a tint and a grey level, as the renderer computes it.
 Rgb Tinted(const Rgb& tint, int grey);
+// Half of `front` over `back`: drawing at alpha 0.5.
+Rgb Mix(const Rgb& front, const Rgb& back);
+// The grey level of row `row` of the two-pixel gradient (255 over 195) stretched over
+// `height` rows: the top quarter 255, the bottom quarter 195, a linear ramp between.
+int ShadeGrey(int row, int height);
+
+// The colour and the alpha of pixel (x, y) of an image.
+Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y);
+int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y);
