@@ -46,12 +46,16 @@ void CreateDemoWindows() {
   TestWindow2->AddTextInput(10, 200, 200, 20, 0);
 }
 
-bool Startup() {
+bool OpenShell() {
   Platform::ChangeToProgramDir();
   InitTypeState();
   SetUpDirectories();
   TGraphicsHandle::Create();
-  if (!Platform::GraphicsOpen()) return false;
+  return Platform::GraphicsOpen();
+}
+
+bool Startup() {
+  if (!OpenShell()) return false;
   TInterface::Init();
   CreateDemoWindows();
   return true;
@@ -64,6 +68,10 @@ bool ExitRequested() {
 
 void Frame() {
   TApp::Update();
+  UpdateAndPresent();
+}
+
+void UpdateAndPresent() {
   TMouse::Update();
   TInterface::Update();
   Platform::Flip(0);

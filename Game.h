@@ -23,13 +23,18 @@ namespace Game {
 void InitTypeState();
 // Creates the demonstration windows and their widgets.
 void CreateDemoWindows();
-// The whole start-up. False when the graphics window could not be opened; the reason is
-// then in Platform::GraphicsError().
+// The start-up up to open graphics: program folder, type-level state, data directories,
+// the graphics window. False when the window could not be opened; the reason is then in
+// Platform::GraphicsError().
+bool OpenShell();
+// The whole start-up: OpenShell, the interface images and the demonstration windows.
 bool Startup();
 // The exit test made before every frame: an Escape press, else a close request.
 bool ExitRequested();
-// One frame.
+// One frame: the clock, then UpdateAndPresent.
 void Frame();
+// The frame without the clock: the mouse, the interface (all drawing), Flip(0), Cls.
+void UpdateAndPresent();
 // Start-up, frames until the exit test ends them, then the end of the process: status 0,
 // or 1 with one line on stderr when the graphics window cannot be opened.
 [[noreturn]] void Run();

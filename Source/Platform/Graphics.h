@@ -34,6 +34,9 @@ const std::string& AppTitle();
 // GraphicsError(); nothing is open then.
 bool Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
 const std::string& GraphicsError();
+// The window system's driver that graphics opened on ("x11", "offscreen", ...), or "" when
+// no window is open.
+std::string VideoDriverName();
 bool GraphicsOpen();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();

@@ -7,6 +7,7 @@ struct TRenderStats {
   long Quads = 0;      // quads submitted since the last reset
   long DrawCalls = 0;  // GL draw calls made since the last reset
   long Flushes = 0;    // batches sent to GL since the last reset
+  long PixelsDrawn = 0;  // area of the quads sent to GL, inside the back buffer
 };
 
 const TRenderStats& RenderStats();

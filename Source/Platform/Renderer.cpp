@@ -246,6 +246,9 @@ void Quad(const TImage* image, int blend, float x0, float y0, float x1, float y1
   gl.vertices.push_back({x0, y1, u0, v1, tint});
   gl.vertices.push_back({x1, y1, u1, v1, tint});
   ++stats.Quads;
+  const float w = std::min<float>(x1, gl.width) - std::max(x0, 0.0f);
+  const float h = std::min<float>(y1, gl.height) - std::max(y0, 0.0f);
+  if (w > 0 && h > 0) stats.PixelsDrawn += static_cast<long>(w * h);
   if (flushEveryCall) Flush();
 }
 

@@ -112,6 +112,10 @@ void SetGraphicsDriver(const TGraphicsDriver& newDriver, int flags) {
 void SetAppTitle(std::string_view newTitle) { title = newTitle; }
 const std::string& AppTitle() { return title; }
 const std::string& GraphicsError() { return error; }
+std::string VideoDriverName() {
+  const char* name = window ? SDL_GetCurrentVideoDriver() : nullptr;
+  return name ? name : "";
+}
 bool GraphicsOpen() { return open; }
 int GraphicsWidth() { return open ? width : 0; }
 int GraphicsHeight() { return open ? height : 0; }

@@ -1,0 +1,84 @@
+#include "Scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIPanel.h"
+#include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/TUIWindow.h"
+#include "Game.h"
+#include "Platform/Input.h"
+#include "Platform/List.h"
+
+namespace Bench {
+
+namespace {
+
+// The content of "BIG WINDOW!", in a window titled "Window i" at the i-th place of a
+// pattern that spreads the windows over the screen and overlaps them.
+void CreateBigWindowCopy(int i) {
+  auto window = TUIWindow::Create(20 + (i * 17) % 600, 20 + (i * 13) % 440, 400, 300,
+                                  "Window " + std::to_string(i), 0);
+  window->AddButton(10, 10, 100, 20, "Click me!", 0);
+  window->AddButton(100, 100, 200, 60, "Click me!", 0);
+  window->AddProgBar(10, 40, 100, 20, 0);
+  window->AddTextInput(10, 200, 200, 20, 0);
+}
+
+TUIWindow* FrontWindow() {
+  const Platform::TList& windows = *TUIWindow::WindowList;
+  return windows.rbegin() == windows.rend() ? nullptr : Platform::As<TUIWindow>(*windows.rbegin());
+}
+
+TUIProgBar* BarOf(const TUIWindow& window) {
+  for (const auto& child : *window.Panel->ChildList)
+    if (auto* bar = Platform::As<TUIProgBar>(child)) return bar;
+  return nullptr;
+}
+
+// One round of the script: grab the title bar, circle, let go, click the bar.
+constexpr long kRound = 240;
+constexpr long kCircleFrom = 2, kCircleTo = 200;
+constexpr double kRadius = 80;
+
+// Where the current round grabbed the window.
+int grabX = 0, grabY = 0;
+
+}  // namespace
+
+void CreateScene(Scene scene, int windows) {
+  if (scene == Scene::Empty) return;
+  TInterface::Init();
+  if (scene == Scene::Demonstration) return Game::CreateDemoWindows();
+  for (int i = 1; i <= windows; ++i) CreateBigWindowCopy(i);
+}
+
+void DragStep(long step) {
+  const TUIWindow* window = FrontWindow();
+  if (!window) return;
+  const long t = step % kRound;
+  if (t == 0) {  // over the title bar, button up
+    grabX = window->X + window->W / 2;
+    grabY = window->Y + 10;
+    Platform::PostButton(1, false);
+    Platform::PostPointer(grabX, grabY);
+  } else if (t < kCircleFrom) {
+    Platform::PostButton(1, true);
+  } else if (t <= kCircleTo) {  // a whole circle, ending where it began
+    const double angle = 2 * M_PI * double(t - kCircleFrom) / double(kCircleTo - kCircleFrom);
+    Platform::PostPointer(grabX + int(std::lround(kRadius * std::sin(angle))),
+                          grabY + int(std::lround(kRadius * (1 - std::cos(angle)))));
+  } else if (t == kCircleTo + 1) {
+    Platform::PostButton(1, false);
+  } else if (const TUIProgBar* bar = BarOf(*window); bar && t == kCircleTo + 2) {
+    // A different fill each round.
+    Platform::PostPointer(bar->X + 2 + int(step / kRound * 7 % (bar->W - 3)), bar->Y + bar->H / 2);
+  } else if (t == kCircleTo + 4) {
+    Platform::PostButton(1, true);
+  } else if (t == kCircleTo + 8) {
+    Platform::PostButton(1, false);
+  }
+}
+
+}  // namespace Bench
