@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Platform/Graphics.h"
 #include "Platform/Renderer.h"
 
 namespace Platform {
@@ -17,11 +16,13 @@ struct DrawState {
   float alpha = 1.0f;
   int blend = MASKBLEND;
   float originX = 0, originY = 0;
-  int maskRed = 0, maskGreen = 0, maskBlue = 0;
 };
 
 DrawState state;
-int clsRed = 0, clsGreen = 0, clsBlue = 0;
+
+Render::Mode CurrentMode() {
+  return state.blend == ALPHABLEND ? Render::Mode::Alpha : Render::Mode::Mask;
+}
 
 // The tint written into each vertex: the stored colour clamped, and the alpha that applies.
 Render::Tint CurrentTint() {
@@ -46,8 +47,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 // Consecutive pixels on the same minor coordinate become one quad.
 void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, std::int64_t b1,
                std::int64_t from, std::int64_t to, const Render::Tint& tint) {
-  const std::int64_t limitA = steep ? GraphicsHeight() : GraphicsWidth();
-  const std::int64_t limitB = steep ? GraphicsWidth() : GraphicsHeight();
+  const std::int64_t limitA = steep ? Render::Height() : Render::Width();
+  const std::int64_t limitB = steep ? Render::Width() : Render::Height();
   const std::int64_t da = a1 - a0, db = b1 - b0;
   auto minorAt = [&](std::int64_t a) {
     return da == 0 ? b0 : b0 + FloorDiv(2 * (a - a0) * db + da, 2 * da);  // rounded half up
@@ -56,9 +57,9 @@ void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, st
     if (b < 0 || b >= limitB) return;
     const float f = float(start), t = float(end + 1), m0 = float(b), m1 = float(b + 1);
     if (steep)
-      Render::Solid(state.blend, m0, f, m1, t, tint);
+      Render::Solid(CurrentMode(), m0, f, m1, t, tint);
     else
-      Render::Solid(state.blend, f, m0, t, m1, tint);
+      Render::Solid(CurrentMode(), f, m0, t, m1, tint);
   };
   const std::int64_t first = std::max<std::int64_t>(from, 0);
   const std::int64_t last = std::min<std::int64_t>(to, limitA - 1);
@@ -97,7 +98,7 @@ unsigned NextCodePoint(std::string_view text, std::size_t& i) {
 
 void ResetDrawState() {
   state = DrawState{};
-  clsRed = clsGreen = clsBlue = 0;
+  SetMaskColor(0, 0, 0);
 }
 
 void SetColor(int red, int green, int blue) {
@@ -130,26 +131,6 @@ void GetOrigin(float& x, float& y) {
   y = state.originY;
 }
 
-void SetMaskColor(int red, int green, int blue) {
-  state.maskRed = red;
-  state.maskGreen = green;
-  state.maskBlue = blue;
-}
-
-void GetMaskColor(int& red, int& green, int& blue) {
-  red = state.maskRed;
-  green = state.maskGreen;
-  blue = state.maskBlue;
-}
-
-void SetClsColor(int red, int green, int blue) {
-  clsRed = red;
-  clsGreen = green;
-  clsBlue = blue;
-}
-
-void Cls() { Render::Clear(clsRed, clsGreen, clsBlue); }
-
 void Plot(float x, float y) { DrawLine(x, y, x, y, true); }
 
 void DrawLine(float x, float y, float x2, float y2, bool drawLastPixel) {
@@ -180,13 +161,13 @@ void DrawText(std::string_view text, float x, float y) {
   const Render::Tint tint = CurrentTint();
   const float top = y + state.originY;
   float left = x + state.originX;
-  if (top >= GraphicsHeight() || top + 16 <= 0) return;
+  if (top >= Render::Height() || top + 16 <= 0) return;
   for (std::size_t i = 0; i < text.size(); left += 8) {
     const unsigned code = NextCodePoint(text, i);
-    if (left >= GraphicsWidth()) break;
+    if (left >= Render::Width()) break;
     float u0, v0, u1, v1;
     if (left + 8 > 0 && Render::GlyphCell(code, u0, v0, u1, v1))
-      Render::Quad(nullptr, state.blend, left, top, left + 8, top + 16, u0, v0, u1, v1, tint);
+      Render::Quad(Render::kAtlas, CurrentMode(), left, top, left + 8, top + 16, u0, v0, u1, v1, tint);
   }
 }
 
@@ -206,8 +187,8 @@ void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h,
   if (!image || !Render::Active() || !(w > 0) || !(h > 0)) return;
   const float x0 = x + state.originX, y0 = y + state.originY;
   if (!std::isfinite(x0 + w) || !std::isfinite(y0 + h)) return;
-  if (x0 >= GraphicsWidth() || y0 >= GraphicsHeight() || x0 + w <= 0 || y0 + h <= 0) return;
-  Render::Quad(image.get(), state.blend, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, CurrentTint());
+  if (x0 >= Render::Width() || y0 >= Render::Height() || x0 + w <= 0 || y0 + h <= 0) return;
+  Render::Quad(image->Texture(), CurrentMode(), x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, CurrentTint());
 }
 
 Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {
@@ -216,14 +197,16 @@ Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {
   // What lies outside the back buffer reads as the clear colour, as if the clear had
   // reached it.
   const auto clamp = [](int c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
+  int clsRed, clsGreen, clsBlue;
+  Render::GetClearColor(clsRed, clsGreen, clsBlue);
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) {
       std::uint8_t* p = pixmap->Row(row) + 4 * col;
       p[0] = clamp(clsRed), p[1] = clamp(clsGreen), p[2] = clamp(clsBlue), p[3] = 255;
     }
   const int left = std::max(x, 0), top = std::max(y, 0);
-  const int right = std::min<long long>(static_cast<long long>(x) + w, GraphicsWidth());
-  const int bottom = std::min<long long>(static_cast<long long>(y) + h, GraphicsHeight());
+  const int right = std::min<long long>(static_cast<long long>(x) + w, Render::Width());
+  const int bottom = std::min<long long>(static_cast<long long>(y) + h, Render::Height());
   if (!Render::Active() || left >= right || top >= bottom) return pixmap;
   std::vector<std::uint8_t> inside(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
   Render::ReadPixels(left, top, right - left, bottom - top, inside.data());

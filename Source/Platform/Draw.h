@@ -7,7 +7,7 @@
 // drawing. MASKBLEND draws opaquely and skips image and glyph pixels whose alpha is below
 // one half; ALPHABLEND blends source-over by the current alpha times the pixel's alpha.
 // Defaults when graphics open: colour white, alpha 1, MASKBLEND, origin (0, 0), mask colour
-// black.
+// black (the mask colour is the images', see Image.h).
 #pragma once
 
 #include <string_view>
@@ -30,9 +30,8 @@ void SetBlend(int blend);
 int GetBlend();
 void SetOrigin(float x, float y);
 void GetOrigin(float& x, float& y);
-// The colour that LoadImage makes transparent in pixmaps without alpha.
-void SetMaskColor(int red, int green, int blue);
-void GetMaskColor(int& red, int& green, int& blue);
+// Puts colour, alpha, blend, origin and mask colour back to their defaults.
+void ResetDrawState();
 
 // Sets the one pixel at (x, y).
 void Plot(float x, float y);

@@ -1,9 +1,11 @@
 // TImage: a drawable image made from a pixmap.
 //
-// An image keeps its RGBA pixels and knows whether every pixel is opaque; its texture is
-// made the first time it is drawn with graphics open, so images can be made (and tested)
-// before or without graphics. Filtered images are scaled bilinearly with clamped edges;
-// unfiltered ones take the nearest pixel. Images are shared by Ref and not copied.
+// An image's pixels go to the renderer once, when it is made, and live there (in GL while
+// graphics are open, in main memory otherwise); the image keeps only what drawing needs to
+// know about them: its size, its flags, whether every pixel is opaque. Images can be made
+// (and tested) before or without graphics. Filtered images are scaled bilinearly with
+// clamped edges; unfiltered ones take the nearest pixel. Images are shared by Ref and not
+// copied.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "Platform/Object.h"
 #include "Platform/Pixmap.h"
+#include "Platform/Renderer.h"
 
 namespace Platform {
 
@@ -27,23 +30,24 @@ class TImage : public TObject {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Flags() const { return flags_; }
-  bool Opaque() const { return opaque_; }                            // every pixel has alpha 255
-  const std::vector<std::uint8_t>& Pixels() const { return rgba_; }  // tightly packed RGBA
-
-  // Renderer's texture cache: the texture name and the graphics session that made it.
-  mutable unsigned Texture = 0;
-  mutable unsigned Session = 0;
+  bool Opaque() const { return opaque_; }  // every pixel has alpha 255
+  // A copy of the pixels, tightly packed RGBA (read back from the renderer).
+  std::vector<std::uint8_t> Pixels() const;
+  Render::Texture Texture() const { return texture_; }
 
  private:
   int width_, height_, flags_;
   bool opaque_;
-  std::vector<std::uint8_t> rgba_;
+  Render::Texture texture_;
 };
 
 // A new image from the pixmap, or Null for a Null pixmap. Flags -1 means the automatic
 // flags, MASKEDIMAGE | FILTEREDIMAGE. With MASKEDIMAGE a pixmap without alpha is first
-// colour-keyed with the current mask colour (see SetMaskColor); an RGBA pixmap keeps its
-// alpha.
+// colour-keyed with the mask colour (see SetMaskColor); an RGBA pixmap keeps its alpha.
 Ref<TImage> LoadImage(const Ref<TPixmap>& pixmap, int flags = -1);
+
+// The colour that LoadImage makes transparent in pixmaps without alpha; black until set.
+void SetMaskColor(int red, int green, int blue);
+void GetMaskColor(int& red, int& green, int& blue);
 
 }  // namespace Platform

@@ -1,12 +1,15 @@
-// Counters and switches of the renderer, for benchmarks and debugging.
+// Counters and switches of the renderer, for benchmarks, tests and debugging.
+//
+// The counters run from the last reset. The switches change how the renderer gets the
+// picture, never the picture itself: tests compare both ways pixel for pixel.
 #pragma once
 
 namespace Platform {
 
 struct TRenderStats {
-  long Quads = 0;      // quads submitted since the last reset
-  long DrawCalls = 0;  // GL draw calls made since the last reset
-  long Flushes = 0;    // batches sent to GL since the last reset
+  long Quads = 0;        // quads submitted by drawing calls
+  long DrawCalls = 0;    // GL draw calls made
+  long Flushes = 0;      // batches sent to GL
   long PixelsDrawn = 0;  // area of the quads sent to GL, inside the back buffer
 };
 
@@ -14,5 +17,11 @@ const TRenderStats& RenderStats();
 void ResetRenderStats();
 // Debugging: send every drawing call to GL at once instead of batching.
 void SetFlushEveryCall(bool on);
+bool FlushEveryCall();
 
 }  // namespace Platform
+
+namespace Platform::Render {
+// The counters, for the renderer to update.
+TRenderStats& Counters();
+}  // namespace Platform::Render

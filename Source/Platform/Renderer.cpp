@@ -3,9 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <vector>
 
-#include "Platform/Draw.h"
 #include "Platform/FontData.h"
 #include "Platform/RenderStats.h"
 
@@ -18,14 +16,32 @@ struct Vertex {
   Tint tint;
 };
 
-struct Command {
-  GLuint texture;
-  int blend;
-  int firstQuad;
-  int quadCount;
+// A queued quad: what one drawing call asked for, kept until the flush.
+struct QuadRecord {
+  float x0, y0, x1, y1, u0, v0, u1, v1;
+  Tint tint;
+  Texture texture;
+  Mode mode;
 };
 
-constexpr int kMaxQuads = 16384;  // 65536 vertices: the most a 16-bit index can reach
+// A run of quads drawn with one GL call.
+struct Command {
+  GLuint texture;
+  Mode mode;
+  int firstQuad, quadCount;
+};
+
+struct TextureSlot {
+  GLuint name = 0;  // 0 while its pixels are in main memory
+  int width = 0, height = 0;
+  bool filtered = false, live = false;
+  std::vector<std::uint8_t> pixels;  // while there is no GL texture
+};
+
+// Quads per GL call: the most that 16-bit indices reach (the base vertex moves per call).
+constexpr int kQuadsPerCall = 16384;
+// Queued quads before the batch counts as full and is flushed early.
+constexpr std::size_t kMaxQueued = 1 << 20;
 
 // The font atlas: 32 glyph cells a row, then one row of white cells for solid quads.
 constexpr int kAtlasColumns = 32;
@@ -67,21 +83,23 @@ void main() {
 
 struct State {
   bool active = false;
-  unsigned session = 0;
   int width = 0, height = 0;
   GLuint program = 0, vao = 0, vbo = 0, ibo = 0, atlas = 0;
   GLint maskUniform = -1;
+  std::vector<QuadRecord> quads;
   std::vector<Vertex> vertices;
   std::vector<Command> commands;
+  std::vector<TextureSlot> textures;  // handle h is textures[h - 1]
+  std::vector<Texture> freeHandles;
   bool clearPending = false;
-  float clearColor[3] = {0, 0, 0};
+  int clearColor[3] = {0, 0, 0};
   GLuint boundTexture = 0;
-  int boundBlend = 0;
+  Mode boundMode = Mode::Mask;
 };
 
-State gl;
-TRenderStats stats;
-bool flushEveryCall = false;
+// Never destroyed: images held by type-level state release their textures during static
+// destruction, in no order relative to this file's.
+State& gl = *new State;
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
   GLuint shader = glCreateShader(kind);
@@ -97,6 +115,26 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
+void Bind(GLuint texture) {
+  if (texture == gl.boundTexture) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  gl.boundTexture = texture;
+}
+
+GLuint Upload(int w, int h, const std::uint8_t* rgba, bool filtered) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  Bind(texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 GLuint MakeAtlas() {
   std::vector<std::uint8_t> pixels(kAtlasWidth * kAtlasHeight * 4, 255);
   for (unsigned code = 0; code < FontData::kGlyphCount; ++code) {
@@ -108,49 +146,64 @@ GLuint MakeAtlas() {
         pixels[((cellY + row) * kAtlasWidth + cellX + col) * 4 + 3] = on ? 255 : 0;
       }
   }
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
+  return Upload(kAtlasWidth, kAtlasHeight, pixels.data(), false);
 }
 
-GLuint TextureOf(const TImage* image) {
-  if (!image) return gl.atlas;
-  if (image->Texture && image->Session == gl.session) return image->Texture;
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  gl.boundTexture = texture;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, image->Pixels().data());
-  const GLint filter = (image->Flags() & FILTEREDIMAGE) ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  image->Texture = texture;
-  image->Session = gl.session;
-  return texture;
+TextureSlot* SlotOf(Texture texture) {
+  if (texture == kAtlas || texture > gl.textures.size()) return nullptr;
+  TextureSlot& slot = gl.textures[texture - 1];
+  return slot.live ? &slot : nullptr;
 }
 
-void ApplyBlend(int blend) {
-  if (blend == gl.boundBlend) return;
-  if (blend == ALPHABLEND) {
+// The GL name of a texture, uploading pixels kept in main memory first.
+GLuint NameOf(Texture texture) {
+  if (texture == kAtlas) return gl.atlas;
+  TextureSlot* slot = SlotOf(texture);
+  if (!slot) return 0;
+  if (!slot->name) {
+    slot->name = Upload(slot->width, slot->height, slot->pixels.data(), slot->filtered);
+    slot->pixels = {};  // the pixels now live in GL only
+  }
+  return slot->name;
+}
+
+void ApplyMode(Mode mode) {
+  if (mode == gl.boundMode) return;
+  if (mode == Mode::Alpha) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   } else {
     glDisable(GL_BLEND);
   }
-  glUniform1i(gl.maskUniform, blend == ALPHABLEND ? 0 : 1);
-  gl.boundBlend = blend;
+  glUniform1i(gl.maskUniform, mode == Mode::Mask ? 1 : 0);
+  gl.boundMode = mode;
+}
+
+void Emit(const QuadRecord& q) {
+  const GLuint texture = NameOf(q.texture);
+  const int index = static_cast<int>(gl.vertices.size() / 4);
+  if (gl.commands.empty() || gl.commands.back().texture != texture ||
+      gl.commands.back().mode != q.mode)
+    gl.commands.push_back({texture, q.mode, index, 0});
+  ++gl.commands.back().quadCount;
+  gl.vertices.push_back({q.x0, q.y0, q.u0, q.v0, q.tint});
+  gl.vertices.push_back({q.x1, q.y0, q.u1, q.v0, q.tint});
+  gl.vertices.push_back({q.x0, q.y1, q.u0, q.v1, q.tint});
+  gl.vertices.push_back({q.x1, q.y1, q.u1, q.v1, q.tint});
+  const float w = std::min<float>(q.x1, gl.width) - std::max(q.x0, 0.0f);
+  const float h = std::min<float>(q.y1, gl.height) - std::max(q.y0, 0.0f);
+  if (w > 0 && h > 0) Counters().PixelsDrawn += static_cast<long>(w * h);
+}
+
+void Draw(const Command& command) {
+  ApplyMode(command.mode);
+  Bind(command.texture);
+  for (int done = 0; done < command.quadCount; done += kQuadsPerCall) {
+    const int count = std::min(kQuadsPerCall, command.quadCount - done);
+    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr,
+                             (command.firstQuad + done) * 4);
+    ++Counters().DrawCalls;
+  }
 }
 
 }  // namespace
@@ -160,7 +213,6 @@ bool Start(int width, int height, std::string& error) {
     error = "OpenGL 3.3 is not available";
     return false;
   }
-  ++gl.session;
   gl.width = width;
   gl.height = height;
 
@@ -194,8 +246,8 @@ bool Start(int width, int height, std::string& error) {
   for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
 
   std::vector<GLushort> indices;
-  indices.reserve(kMaxQuads * 6);
-  for (int q = 0; q < kMaxQuads; ++q) {
+  indices.reserve(kQuadsPerCall * 6);
+  for (int q = 0; q < kQuadsPerCall; ++q) {
     const GLushort v = static_cast<GLushort>(q * 4);
     for (GLushort i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(v + i));
   }
@@ -204,59 +256,103 @@ bool Start(int width, int height, std::string& error) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
                GL_STATIC_DRAW);
 
-  gl.atlas = MakeAtlas();
-  gl.boundTexture = gl.atlas;
   glActiveTexture(GL_TEXTURE0);
+  gl.boundTexture = 0;
+  gl.atlas = MakeAtlas();
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  gl.boundBlend = 0;
-  ApplyBlend(MASKBLEND);
+  gl.boundMode = Mode::Alpha;
+  ApplyMode(Mode::Mask);
 
+  gl.quads.clear();
   gl.vertices.clear();
-  gl.vertices.reserve(kMaxQuads * 4);
   gl.commands.clear();
-  gl.commands.reserve(4096);
   gl.clearPending = false;
   gl.active = true;
   return true;
 }
 
 void Stop() {
+  if (gl.active) {
+    // The context is about to go: textures take their pixels back into main memory.
+    for (std::size_t i = 0; i < gl.textures.size(); ++i) {
+      TextureSlot& slot = gl.textures[i];
+      if (!slot.live || !slot.name) continue;
+      slot.pixels = TexturePixels(static_cast<Texture>(i + 1));
+      slot.name = 0;
+    }
+  }
   gl.active = false;
+  gl.quads.clear();
   gl.vertices.clear();
   gl.commands.clear();
   gl.clearPending = false;
 }
 
 bool Active() { return gl.active; }
+int Width() { return gl.active ? gl.width : 0; }
+int Height() { return gl.active ? gl.height : 0; }
 
-void Quad(const TImage* image, int blend, float x0, float y0, float x1, float y1, float u0,
-          float v0, float u1, float v1, const Tint& tint) {
-  if (!gl.active) return;
-  if (gl.vertices.size() >= kMaxQuads * 4) Flush();
-  const GLuint texture = TextureOf(image);
-  const int quad = static_cast<int>(gl.vertices.size() / 4);
-  if (gl.commands.empty() || gl.commands.back().texture != texture ||
-      gl.commands.back().blend != blend)
-    gl.commands.push_back({texture, blend, quad, 0});
-  ++gl.commands.back().quadCount;
-  gl.vertices.push_back({x0, y0, u0, v0, tint});
-  gl.vertices.push_back({x1, y0, u1, v0, tint});
-  gl.vertices.push_back({x0, y1, u0, v1, tint});
-  gl.vertices.push_back({x1, y1, u1, v1, tint});
-  ++stats.Quads;
-  const float w = std::min<float>(x1, gl.width) - std::max(x0, 0.0f);
-  const float h = std::min<float>(y1, gl.height) - std::max(y0, 0.0f);
-  if (w > 0 && h > 0) stats.PixelsDrawn += static_cast<long>(w * h);
-  if (flushEveryCall) Flush();
+Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
+  Texture handle;
+  if (!gl.freeHandles.empty()) {
+    handle = gl.freeHandles.back();
+    gl.freeHandles.pop_back();
+  } else {
+    gl.textures.emplace_back();
+    handle = static_cast<Texture>(gl.textures.size());
+  }
+  TextureSlot& slot = gl.textures[handle - 1];
+  slot = TextureSlot{0, w, h, filtered, true, {}};
+  if (gl.active)
+    slot.name = Upload(w, h, rgba, filtered);
+  else
+    slot.pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h * 4);
+  return handle;
 }
 
-void Solid(int blend, float x0, float y0, float x1, float y1, const Tint& tint) {
+void ReleaseTexture(Texture texture) {
+  TextureSlot* slot = SlotOf(texture);
+  if (!slot) return;
+  if (slot->name && gl.active) {
+    for (const QuadRecord& quad : gl.quads)
+      if (quad.texture == texture) {
+        Flush();
+        break;
+      }
+    if (gl.boundTexture == slot->name) gl.boundTexture = 0;
+    glDeleteTextures(1, &slot->name);
+  }
+  *slot = TextureSlot{};
+  gl.freeHandles.push_back(texture);
+}
+
+std::vector<std::uint8_t> TexturePixels(Texture texture) {
+  const TextureSlot* slot = SlotOf(texture);
+  if (!slot) return {};
+  if (!slot->name || !gl.active) return slot->pixels;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(slot->width) * slot->height * 4);
+  Bind(slot->name);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void Quad(Texture texture, Mode mode, float x0, float y0, float x1, float y1, float u0, float v0,
+          float u1, float v1, const Tint& tint) {
+  if (!gl.active) return;
+  if (gl.quads.size() >= kMaxQueued) Flush();
+  gl.quads.push_back({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode});
+  ++Counters().Quads;
+  if (FlushEveryCall()) Flush();
+}
+
+void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) {
   // The centre of a white cell: every sample of it is opaque white.
   const float u = 4.0f / kAtlasWidth;
   const float v = (kAtlasGlyphRows * FontData::kGlyphHeight + 8.0f) / kAtlasHeight;
-  Quad(nullptr, blend, x0, y0, x1, y1, u, v, u, v, tint);
+  Quad(kAtlas, mode, x0, y0, x1, y1, u, v, u, v, tint);
 }
 
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
@@ -270,43 +366,45 @@ bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
   return true;
 }
 
-void Clear(int red, int green, int blue) {
-  gl.vertices.clear();
-  gl.commands.clear();
+void SetClearColor(int red, int green, int blue) {
+  gl.clearColor[0] = red;
+  gl.clearColor[1] = green;
+  gl.clearColor[2] = blue;
+}
+
+void GetClearColor(int& red, int& green, int& blue) {
+  red = gl.clearColor[0];
+  green = gl.clearColor[1];
+  blue = gl.clearColor[2];
+}
+
+void Clear() {
+  gl.quads.clear();
   gl.clearPending = true;
-  gl.clearColor[0] = std::clamp(red, 0, 255) / 255.0f;
-  gl.clearColor[1] = std::clamp(green, 0, 255) / 255.0f;
-  gl.clearColor[2] = std::clamp(blue, 0, 255) / 255.0f;
-  if (flushEveryCall) Flush();
+  if (FlushEveryCall()) Flush();
 }
 
 void Flush() {
   if (!gl.active) {
-    Stop();
+    gl.quads.clear();
+    gl.clearPending = false;
     return;
   }
   if (gl.clearPending) {
-    glClearColor(gl.clearColor[0], gl.clearColor[1], gl.clearColor[2], 1.0f);
+    auto unit = [](int c) { return std::clamp(c, 0, 255) / 255.0f; };
+    glClearColor(unit(gl.clearColor[0]), unit(gl.clearColor[1]), unit(gl.clearColor[2]), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     gl.clearPending = false;
   }
-  if (gl.commands.empty()) return;
+  if (gl.quads.empty()) return;
+  for (const QuadRecord& quad : gl.quads) Emit(quad);
   glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
   const GLsizeiptr bytes = static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(Vertex));
   glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan the old storage
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, gl.vertices.data());
-  for (const Command& command : gl.commands) {
-    ApplyBlend(command.blend);
-    if (command.texture != gl.boundTexture) {
-      glBindTexture(GL_TEXTURE_2D, command.texture);
-      gl.boundTexture = command.texture;
-    }
-    const auto offset = static_cast<std::uintptr_t>(command.firstQuad) * 6 * sizeof(GLushort);
-    glDrawElements(GL_TRIANGLES, command.quadCount * 6, GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(offset));
-    ++stats.DrawCalls;
-  }
-  ++stats.Flushes;
+  for (const Command& command : gl.commands) Draw(command);
+  ++Counters().Flushes;
+  gl.quads.clear();
   gl.vertices.clear();
   gl.commands.clear();
 }
@@ -316,35 +414,10 @@ void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba) {
   if (!gl.active || w <= 0 || h <= 0) return;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, gl.height - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  // GL's rows run bottom up.
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 4);
-  for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
-    std::uint8_t* a = rgba + static_cast<std::size_t>(top) * w * 4;
-    std::uint8_t* b = rgba + static_cast<std::size_t>(bottom) * w * 4;
-    std::copy(a, a + row.size(), row.data());
-    std::copy(b, b + row.size(), a);
-    std::copy(row.begin(), row.end(), b);
-  }
-}
-
-void ReleaseTexture(unsigned texture, unsigned session) {
-  if (!gl.active || session != gl.session) return;
-  for (const Command& command : gl.commands)
-    if (command.texture == texture) {
-      Flush();
-      break;
-    }
-  if (gl.boundTexture == texture) gl.boundTexture = 0;
-  GLuint name = texture;
-  glDeleteTextures(1, &name);
+  // GL's rows run bottom up: swap them in place.
+  const std::size_t pitch = static_cast<std::size_t>(w) * 4;
+  for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(rgba + top * pitch, rgba + (top + 1) * pitch, rgba + bottom * pitch);
 }
 
 }  // namespace Platform::Render
-
-namespace Platform {
-
-const TRenderStats& RenderStats() { return Render::stats; }
-void ResetRenderStats() { Render::stats = {}; }
-void SetFlushEveryCall(bool on) { Render::flushEveryCall = on; }
-
-}  // namespace Platform

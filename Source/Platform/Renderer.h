@@ -1,17 +1,18 @@
-// The batched OpenGL renderer behind Draw.h and Graphics.h (internal to the platform).
+// The batched OpenGL renderer behind Draw.h, Image.h and Graphics.h (internal to the
+// platform; it knows none of them).
 //
-// Every drawing call becomes one textured, tinted quad appended to a single vertex batch.
-// A run of quads with the same texture and blend mode forms one command; a new command
-// starts only when either changes. The batch reaches GL only when flushed, for named
-// reasons: Flip presents, a read-back needs the pixels, the batch is full, or a texture
-// that queued quads use is released. A clear drops what is queued (it would be covered).
-// Without an active context every call is accepted and nothing is drawn.
+// Every drawing call becomes textured, tinted quads in one batch. The batch reaches GL only
+// when flushed, for named reasons: the frame is presented, a read-back needs the pixels,
+// the batch is full, or a texture that queued quads use is released. At the flush, runs of
+// quads with the same texture, mode and sampling become one draw call each. A clear drops
+// what is queued (it would be covered). Without an active context every call is accepted
+// and nothing is drawn. Textures are owned here and named by opaque handles: their pixels
+// live in GL while a context is active, and in main memory otherwise.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "Platform/Image.h"
+#include <vector>
 
 namespace Platform::Render {
 
@@ -19,30 +20,47 @@ struct Tint {
   float r, g, b, a;  // 0..1
 };
 
+// How a quad's pixels reach the back buffer.
+enum class Mode : std::uint8_t {
+  Mask,   // opaque where the texel's alpha is at least one half, nothing elsewhere
+  Alpha,  // blended source-over by the tint's alpha times the texel's alpha
+};
+
+// An opaque texture handle; kAtlas names the built-in font atlas.
+using Texture = std::uint32_t;
+constexpr Texture kAtlas = 0;
+
 // Creates the GL objects for the current context; false with a reason when unusable.
 bool Start(int width, int height, std::string& error);
-// Forgets the GL objects (the context is going away); images remake their textures.
+// Forgets the GL objects (the context is going away); textures keep their pixels.
 void Stop();
 bool Active();
+// The back buffer's size while active, else 0.
+int Width();
+int Height();
 
-// A quad from (x0, y0) to (x1, y1) in pixels. image nullptr draws from the font atlas.
-void Quad(const TImage* image, int blend, float x0, float y0, float x1, float y1, float u0,
-          float v0, float u1, float v1, const Tint& tint);
+// A new texture of w x h RGBA pixels (top row first); filtered ones are sampled bilinearly,
+// others take the nearest texel. Edges are clamped.
+Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered);
+void ReleaseTexture(Texture texture);
+// The texture's pixels, as given to CreateTexture.
+std::vector<std::uint8_t> TexturePixels(Texture texture);
+
+// A quad from (x0, y0) to (x1, y1) in pixels, with texture coordinates (u0, v0) to (u1, v1).
+void Quad(Texture texture, Mode mode, float x0, float y0, float x1, float y1, float u0, float v0,
+          float u1, float v1, const Tint& tint);
 // A quad of solid colour (the atlas's white cell).
-void Solid(int blend, float x0, float y0, float x1, float y1, const Tint& tint);
+void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint);
 // The atlas texture coordinates of a glyph; false when the font lacks it.
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1);
 
-// Fills the whole back buffer with the colour, dropping the quads queued so far.
-void Clear(int red, int green, int blue);
+// The colour Clear fills with, stored as given (clamped when clearing).
+void SetClearColor(int red, int green, int blue);
+void GetClearColor(int& red, int& green, int& blue);
+// Fills the whole back buffer with the clear colour, dropping the quads queued so far.
+void Clear();
 void Flush();
 // Reads the rectangle, which must lie inside the back buffer, top row first, as RGBA.
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba);
-void ReleaseTexture(unsigned texture, unsigned session);
 
 }  // namespace Platform::Render
-
-namespace Platform {
-// Puts colour, alpha, blend, origin and mask colour back to their defaults (Draw.cpp).
-void ResetDrawState();
-}  // namespace Platform

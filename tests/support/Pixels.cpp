@@ -38,12 +38,25 @@ int ShadeGrey(int row, int height) {
   return static_cast<int>(std::lround(255 - 60 * t));
 }
 
+namespace {
+// The pixels of the image last asked about: reading them back once serves a whole sweep.
+const std::vector<std::uint8_t>& PixelsOf(const Platform::Ref<Platform::TImage>& image) {
+  static std::weak_ptr<Platform::TImage> last;
+  static std::vector<std::uint8_t> pixels;
+  if (last.lock() != image) {
+    pixels = image->Pixels();
+    last = image;
+  }
+  return pixels;
+}
+}  // namespace
+
 Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y) {
-  const auto& p = image->Pixels();
+  const auto& p = PixelsOf(image);
   const std::size_t i = (static_cast<std::size_t>(y) * image->Width() + x) * 4;
   return {p[i], p[i + 1], p[i + 2]};
 }
 
 int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y) {
-  return image->Pixels()[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
+  return PixelsOf(image)[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
 }

@@ -3,7 +3,6 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
-#include "Class/TGraphicsHandle.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
@@ -50,8 +49,7 @@ Ref<TUIButton> TUIButton::Create(const Ref<TUIWindow>& Window, int X, int Y, int
 }
 
 void TUIButton::UpdateShape() {
-  SetClsColor(255, 0, 255);
-  Cls();
+  UIShape::BeginLook();
   for (int s = 0; s < 3; ++s) {
     const Look& look = kLooks[s];
     SetColor(look.Face[0], look.Face[1], look.Face[2]);
@@ -65,8 +63,7 @@ void TUIButton::UpdateShape() {
     // Each look paints its whole rectangle, so only the first one is cleared away.
     if (s == 0) Cls();
   }
-  TGraphicsHandle::ResetCLSColor();
-  Cls();
+  UIShape::EndLook();
 }
 
 void TUIButton::Update() {

@@ -7,7 +7,6 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
-#include "Class/TGraphicsHandle.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Global/Constants.h"
@@ -61,8 +60,7 @@ void TUIProgBar::OnClick() {
 }
 
 void TUIProgBar::UpdateShape() {
-  SetClsColor(255, 0, 255);
-  Cls();
+  UIShape::BeginLook();
   SetColor(112, 146, 190);
   DrawImageRect(GradientImg, 0, 0, W, H, 0);
   SetColor(0, 0, 0);
@@ -75,8 +73,7 @@ void TUIProgBar::UpdateShape() {
   DrawImageRect(GradientImg, 0, 0, W, H, 0);
   SetColor(255, 255, 255);
   Img[1] = UIShape::Capture(W, H);
-  TGraphicsHandle::ResetCLSColor();
-  Cls();
+  UIShape::EndLook();
 }
 
 void TUIProgBar::Update() {

@@ -3,10 +3,8 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
-#include "Class/TGraphicsHandle.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
-#include "Platform/Graphics.h"
 
 using namespace Platform;
 
@@ -31,16 +29,14 @@ Ref<TUITextInput> TUITextInput::Create(const Ref<TUIWindow>& Window, int X, int 
 }
 
 void TUITextInput::UpdateShape() {
-  SetClsColor(255, 0, 255);
-  Cls();
+  UIShape::BeginLook();
   SetColor(181, 198, 221);
   DrawImageRect(GradientImg, 0, 0, W, H, 0);
   SetColor(0, 0, 0);
   DrawSquare(0, 0, W, H, 0);
   UIShape::ClipCorners(0, 0, W, H);
   Img = UIShape::Capture(W, H);
-  TGraphicsHandle::ResetCLSColor();
-  Cls();
+  UIShape::EndLook();
 }
 
 void TUITextInput::Update() {

@@ -5,7 +5,6 @@
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUITextInput.h"
 #include "Class/Interface/UIShape.h"
-#include "Class/TGraphicsHandle.h"
 #include "Class/TMouse.h"
 #include "Function/DrawSquare.h"
 #include "Global/Constants.h"
@@ -95,8 +94,7 @@ void TUIWindow::DrawTitlebar() {
 }
 
 void TUIWindow::UpdateShape() {
-  SetClsColor(255, 0, 255);
-  Cls();
+  UIShape::BeginLook();
   // Draw at the window's own position so that its top-left lands on pixel (0, 0).
   SetOrigin(-X, -Y);
   if (Flags & UIWINDOW_BODY) DrawBody();
@@ -104,8 +102,7 @@ void TUIWindow::UpdateShape() {
   UIShape::ClipCorners(X, Y, W, H);
   Img = UIShape::Capture(W, H);
   SetOrigin(0, 0);
-  TGraphicsHandle::ResetCLSColor();
-  Cls();
+  UIShape::EndLook();
 }
 
 void TUIWindow::BringToFront() {

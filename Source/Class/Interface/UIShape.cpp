@@ -1,12 +1,24 @@
 #include "Class/Interface/UIShape.h"
 
+#include "Class/TGraphicsHandle.h"
 #include "Function/GenRgb.h"
 #include "Platform/Draw.h"
+#include "Platform/Graphics.h"
 #include "Platform/Pixmap.h"
 
 using namespace Platform;
 
 namespace UIShape {
+
+void BeginLook() {
+  SetClsColor(255, 0, 255);
+  Cls();
+}
+
+void EndLook() {
+  TGraphicsHandle::ResetCLSColor();
+  Cls();
+}
 
 Ref<TImage> Gradient(int top, int bottom) {
   Ref<TPixmap> pixmap = CreatePixmap(1, 2, PF_I8, 4);

@@ -9,6 +9,11 @@
 
 namespace UIShape {
 
+// Starts drawing a look: the back buffer is cleared to the key colour.
+void BeginLook();
+// Ends a look: the clear colour goes back to the program's and the back buffer is cleared.
+void EndLook();
+
 // A 1 x 2 intensity image, top grey over bottom grey: stretched under a tint colour it
 // shades from the tint at the top to bottom/top of it at the bottom.
 Platform::Ref<Platform::TImage> Gradient(int top, int bottom);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Graphics.h"
+#include "Platform/Draw.h"
 #include "Platform/Input.h"
 #include "Platform/Renderer.h"
 
@@ -13,16 +14,20 @@ namespace {
 const TGraphicsDriver kGL2D{"OpenGL 2D"};
 const TGraphicsDriver kNull{"null"};
 
-const TGraphicsDriver* driver = &kGL2D;
-int defaultFlags = 0;
-std::string title = "Varnel";
-std::string error;
-SDL_Window* window = nullptr;
-SDL_GLContext context = nullptr;
-bool open = false;
-int width = 0, height = 0;
-PresentHook presentHook = nullptr;
-void* presentUser = nullptr;
+struct WindowState {
+  const TGraphicsDriver* driver = &kGL2D;
+  int defaultFlags = 0;
+  std::string title = "Varnel";
+  std::string error;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool open = false;
+  int width = 0, height = 0;
+  PresentHook presentHook = nullptr;
+  void* presentUser = nullptr;
+};
+
+WindowState ws;
 
 int ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -94,7 +99,7 @@ bool OnADisplay() {
 }
 
 bool Fail(const std::string& reason) {
-  error = reason;
+  ws.error = reason;
   EndGraphics();
   return false;
 }
@@ -105,36 +110,37 @@ const TGraphicsDriver& GL2DDriver() { return kGL2D; }
 const TGraphicsDriver& NullDriver() { return kNull; }
 
 void SetGraphicsDriver(const TGraphicsDriver& newDriver, int flags) {
-  driver = &newDriver;
-  defaultFlags = flags;
+  ws.driver = &newDriver;
+  ws.defaultFlags = flags;
 }
 
-void SetAppTitle(std::string_view newTitle) { title = newTitle; }
-const std::string& AppTitle() { return title; }
-const std::string& GraphicsError() { return error; }
+void SetAppTitle(std::string_view newTitle) { ws.title = newTitle; }
+const std::string& AppTitle() { return ws.title; }
+const std::string& GraphicsError() { return ws.error; }
 std::string VideoDriverName() {
-  const char* name = window ? SDL_GetCurrentVideoDriver() : nullptr;
+  const char* name = ws.window ? SDL_GetCurrentVideoDriver() : nullptr;
   return name ? name : "";
 }
-bool GraphicsOpen() { return open; }
-int GraphicsWidth() { return open ? width : 0; }
-int GraphicsHeight() { return open ? height : 0; }
+bool GraphicsOpen() { return ws.open; }
+int GraphicsWidth() { return ws.open ? ws.width : 0; }
+int GraphicsHeight() { return ws.open ? ws.height : 0; }
 
 bool Graphics(int w, int h, int depth, int, int) {
-  error.clear();
+  ws.error.clear();
   ResetDrawState();
+  SetClsColor(0, 0, 0);
   if (w < 1 || h < 1)
     return Fail("the size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
-  if (window && driver == &kGL2D && w == width && h == height) {
-    SDL_SetWindowTitle(window, title.c_str());
+  if (ws.window && ws.driver == &kGL2D && w == ws.width && h == ws.height) {
+    SDL_SetWindowTitle(ws.window, ws.title.c_str());
     Cls();
     return true;  // reuse the open window: its context and textures stay valid
   }
   EndGraphics();
-  width = w;
-  height = h;
-  if (driver == &kNull) {
-    open = true;
+  ws.width = w;
+  ws.height = h;
+  if (ws.driver == &kNull) {
+    ws.open = true;
     return true;
   }
   if (!SDL_getenv("SDL_VIDEODRIVER")) {
@@ -156,16 +162,16 @@ bool Graphics(int w, int h, int depth, int, int) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (depth != 0) windowFlags |= SDL_WINDOW_FULLSCREEN;
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             windowFlags);
-  if (!window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
-  context = SDL_GL_CreateContext(window);
-  if (!context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  SDL_GL_MakeCurrent(window, context);
+  if (!ws.window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
+  ws.context = SDL_GL_CreateContext(ws.window);
+  if (!ws.context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  SDL_GL_MakeCurrent(ws.window, ws.context);
   SDL_GL_SetSwapInterval(0);  // where the window system cannot, presenting still works
   std::string reason;
   if (!Render::Start(w, h, reason)) return Fail(reason);
-  open = true;
+  ws.open = true;
   SetEventSource(PumpEvents);
   Cls();
   return true;
@@ -174,25 +180,28 @@ bool Graphics(int w, int h, int depth, int, int) {
 void EndGraphics() {
   Render::Stop();
   SetEventSource(nullptr);
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
-  if (window || context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  context = nullptr;
-  window = nullptr;
-  open = false;
+  if (ws.context) SDL_GL_DeleteContext(ws.context);
+  if (ws.window) SDL_DestroyWindow(ws.window);
+  if (ws.window || ws.context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ws.context = nullptr;
+  ws.window = nullptr;
+  ws.open = false;
 }
 
 void Flip(int sync) {
   Render::Flush();
-  if (presentHook) presentHook(presentUser);
-  if (!window) return;
+  if (ws.presentHook) ws.presentHook(ws.presentUser);
+  if (!ws.window) return;
   SDL_GL_SetSwapInterval(sync ? 1 : 0);
-  SDL_GL_SwapWindow(window);
+  SDL_GL_SwapWindow(ws.window);
 }
 
+void Cls() { Render::Clear(); }
+void SetClsColor(int red, int green, int blue) { Render::SetClearColor(red, green, blue); }
+
 void SetPresentHook(PresentHook hook, void* user) {
-  presentHook = hook;
-  presentUser = user;
+  ws.presentHook = hook;
+  ws.presentUser = user;
 }
 
 }  // namespace Platform
