@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/RenderStats.h"
 #include "Platform/Renderer.h"
 
 namespace Platform {
@@ -30,6 +31,15 @@ Render::Tint CurrentTint() {
   const float alpha = state.blend == ALPHABLEND ? std::clamp(state.alpha, 0.0f, 1.0f) : 1.0f;
   return {unit(state.red), unit(state.green), unit(state.blue), alpha};
 }
+
+// Pixels of alpha 0 or 1 only: in mask mode, or blended at full opacity, they need neither
+// blending nor discarding, so they may be drawn opaquely.
+Render::Mode ModeForBinaryAlpha() {
+  return FastPaths() && CurrentTint().a >= 1.0f ? Render::Mode::Opaque : CurrentMode();
+}
+
+bool Whole(float v) { return v == std::floor(v); }
+
 
 // Pixel coordinates are kept within a range where integer line arithmetic cannot overflow.
 constexpr double kFar = 1 << 30;
@@ -57,9 +67,9 @@ void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, st
     if (b < 0 || b >= limitB) return;
     const float f = float(start), t = float(end + 1), m0 = float(b), m1 = float(b + 1);
     if (steep)
-      Render::Solid(CurrentMode(), m0, f, m1, t, tint);
+      Render::Solid(ModeForBinaryAlpha(), m0, f, m1, t, tint);
     else
-      Render::Solid(CurrentMode(), f, m0, t, m1, tint);
+      Render::Solid(ModeForBinaryAlpha(), f, m0, t, m1, tint);
   };
   const std::int64_t first = std::max<std::int64_t>(from, 0);
   const std::int64_t last = std::min<std::int64_t>(to, limitA - 1);
@@ -162,12 +172,14 @@ void DrawText(std::string_view text, float x, float y) {
   const float top = y + state.originY;
   float left = x + state.originX;
   if (top >= Render::Height() || top + 16 <= 0) return;
+  const bool exact = Whole(left) && Whole(top);
   for (std::size_t i = 0; i < text.size(); left += 8) {
     const unsigned code = NextCodePoint(text, i);
     if (left >= Render::Width()) break;
     float u0, v0, u1, v1;
     if (left + 8 > 0 && Render::GlyphCell(code, u0, v0, u1, v1))
-      Render::Quad(Render::kAtlas, CurrentMode(), left, top, left + 8, top + 16, u0, v0, u1, v1, tint);
+      Render::Quad(Render::kAtlas, CurrentMode(), exact, left, top, left + 8, top + 16, u0, v0, u1,
+                   v1, tint);
   }
 }
 
@@ -188,7 +200,17 @@ void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h,
   const float x0 = x + state.originX, y0 = y + state.originY;
   if (!std::isfinite(x0 + w) || !std::isfinite(y0 + h)) return;
   if (x0 >= Render::Width() || y0 >= Render::Height() || x0 + w <= 0 || y0 + h <= 0) return;
-  Render::Quad(image->Texture(), CurrentMode(), x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, CurrentTint());
+  const Render::Tint tint = CurrentTint();
+  const bool exact = w == image->Width() && h == image->Height() && Whole(x0) && Whole(y0);
+  const Render::Mode binary = ModeForBinaryAlpha();
+  if (exact && binary == Render::Mode::Opaque && image->HasOpaqueRects()) {
+    for (const TPixelRect& r : image->OpaqueRects())
+      Render::Quad(image->Texture(), binary, true, x0 + r.x, y0 + r.y, x0 + r.x + r.w,
+                   y0 + r.y + r.h, float(r.x) / w, float(r.y) / h, float(r.x + r.w) / w,
+                   float(r.y + r.h) / h, tint);
+    return;
+  }
+  Render::Quad(image->Texture(), CurrentMode(), exact, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, tint);
 }
 
 Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {

@@ -3,11 +3,57 @@
 namespace Platform {
 
 namespace {
+
 int maskRed = 0, maskGreen = 0, maskBlue = 0;
+
+// More rectangles than this and drawing them costs more than the quad they replace.
+constexpr std::size_t kMaxOpaqueRects = 16;
+
+// The runs of opaque pixels of one row, as (first, end) column pairs; false when an alpha
+// is neither 0 nor 255.
+bool OpaqueSpans(const std::uint8_t* row, int width, std::vector<std::pair<int, int>>& spans) {
+  spans.clear();
+  for (int x = 0; x < width; ++x) {
+    const std::uint8_t alpha = row[4 * x + 3];
+    if (alpha != 0 && alpha != 255) return false;
+    if (alpha == 0) continue;
+    if (!spans.empty() && spans.back().second == x)
+      ++spans.back().second;
+    else
+      spans.push_back({x, x + 1});
+  }
+  return true;
+}
+
 }  // namespace
 
+bool FindOpaqueRects(const std::uint8_t* rgba, int width, int height,
+                     std::vector<TPixelRect>& rects) {
+  rects.clear();
+  // Rows with the same runs as the row above extend its rectangles downwards.
+  std::vector<std::pair<int, int>> spans, open;
+  int openFrom = 0;
+  auto close = [&](int y) {
+    for (auto [from, end] : open) rects.push_back({from, openFrom, end - from, y - openFrom});
+  };
+  for (int y = 0; y < height; ++y) {
+    if (!OpaqueSpans(rgba + static_cast<std::size_t>(y) * width * 4, width, spans)) return false;
+    if (y > 0 && spans == open) continue;
+    close(y);
+    if (rects.size() + spans.size() > kMaxOpaqueRects) return false;
+    open.swap(spans);
+    openFrom = y;
+  }
+  close(height);
+  return rects.size() <= kMaxOpaqueRects;
+}
+
 TImage::TImage(const TPixmap& rgba, int flags)
-    : width_(rgba.Width()), height_(rgba.Height()), flags_(flags), opaque_(true) {
+    : width_(rgba.Width()),
+      height_(rgba.Height()),
+      flags_(flags),
+      opaque_(true),
+      hasOpaqueRects_(false) {
   std::vector<std::uint8_t> pixels;
   pixels.reserve(static_cast<std::size_t>(width_) * height_ * 4);
   for (int y = 0; y < height_; ++y) {
@@ -15,6 +61,7 @@ TImage::TImage(const TPixmap& rgba, int flags)
     pixels.insert(pixels.end(), row, row + 4 * width_);
     for (int x = 0; x < width_; ++x) opaque_ = opaque_ && row[4 * x + 3] == 255;
   }
+  hasOpaqueRects_ = FindOpaqueRects(pixels.data(), width_, height_, opaqueRects_);
   texture_ = Render::CreateTexture(width_, height_, pixels.data(), flags & FILTEREDIMAGE);
 }
 

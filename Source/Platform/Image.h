@@ -20,6 +20,18 @@ namespace Platform {
 constexpr int FILTEREDIMAGE = 1;
 constexpr int MASKEDIMAGE = 2;
 
+// A rectangle of an image's pixels: columns x to x + w - 1, rows y to y + h - 1.
+struct TPixelRect {
+  int x, y, w, h;
+  bool operator==(const TPixelRect&) const = default;
+};
+
+// When every alpha is 0 or 255 and a few rectangles cover the opaque pixels exactly: those
+// rectangles (none when no pixel is opaque), rows top first. Otherwise false. rgba is tightly
+// packed.
+bool FindOpaqueRects(const std::uint8_t* rgba, int width, int height,
+                     std::vector<TPixelRect>& rects);
+
 class TImage : public TObject {
  public:
   TImage(const TPixmap& rgba, int flags);
@@ -31,13 +43,18 @@ class TImage : public TObject {
   int Height() const { return height_; }
   int Flags() const { return flags_; }
   bool Opaque() const { return opaque_; }  // every pixel has alpha 255
+  // True when the alpha is only 0 or 255 and OpaqueRects cover exactly the 255 ones: drawn
+  // opaquely at natural size, the image is those rectangles.
+  bool HasOpaqueRects() const { return hasOpaqueRects_; }
+  const std::vector<TPixelRect>& OpaqueRects() const { return opaqueRects_; }
   // A copy of the pixels, tightly packed RGBA (read back from the renderer).
   std::vector<std::uint8_t> Pixels() const;
   Render::Texture Texture() const { return texture_; }
 
  private:
   int width_, height_, flags_;
-  bool opaque_;
+  bool opaque_, hasOpaqueRects_;
+  std::vector<TPixelRect> opaqueRects_;
   Render::Texture texture_;
 };
 

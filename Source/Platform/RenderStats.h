@@ -18,6 +18,12 @@ void ResetRenderStats();
 // Debugging: send every drawing call to GL at once instead of batching.
 void SetFlushEveryCall(bool on);
 bool FlushEveryCall();
+// The exact shortcuts, on by default: natural-size images on whole pixels sampled nearest;
+// images of alpha 0 and 255 drawn as their opaque rectangles without blending; at the
+// flush, what later opaque rectangles cover left out. Off, every quad is drawn whole, as
+// asked. The pixels are the same either way.
+void SetFastPaths(bool on);
+bool FastPaths();
 
 }  // namespace Platform
 

@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "Platform/Coverage.h"
 #include "Platform/FontData.h"
 #include "Platform/RenderStats.h"
 
@@ -22,14 +24,24 @@ struct QuadRecord {
   Tint tint;
   Texture texture;
   Mode mode;
+  bool exact;
+};
+
+// What the flush draws of a queued quad: all of it (count -1), nothing (0), or `count`
+// visible parts from `first` on.
+struct Fate {
+  int first, count;
 };
 
 // A run of quads drawn with one GL call.
 struct Command {
   GLuint texture;
   Mode mode;
+  bool nearest;
   int firstQuad, quadCount;
 };
+
+constexpr int kModes = 3;
 
 struct TextureSlot {
   GLuint name = 0;  // 0 while its pixels are in main memory
@@ -64,36 +76,48 @@ void main() {
   vTint = aTint;
 })";
 
-// Mask mode draws opaquely and drops pixels under half alpha; alpha mode blends.
-const char* kFragmentShader = R"(#version 330 core
+// One program per mode: a software rasteriser pays for a discard or blending on every
+// pixel of a draw that might use them, so the opaque program has neither.
+const char* kFragmentShaders[kModes] = {
+    R"(#version 330 core
 in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
-uniform bool uMask;
+out vec4 oColor;
+void main() { oColor = vec4(vTint.rgb * texture(uTexture, vUV).rgb, 1.0); })",
+    R"(#version 330 core
+in vec2 vUV;
+flat in vec4 vTint;
+uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
   vec4 texel = texture(uTexture, vUV);
-  if (uMask) {
-    if (texel.a < 0.5) discard;
-    oColor = vec4(vTint.rgb * texel.rgb, 1.0);
-  } else {
-    oColor = vTint * texel;
-  }
-})";
+  if (texel.a < 0.5) discard;
+  oColor = vec4(vTint.rgb * texel.rgb, 1.0);
+})",
+    R"(#version 330 core
+in vec2 vUV;
+flat in vec4 vTint;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = vTint * texture(uTexture, vUV); })",
+};
 
 struct State {
   bool active = false;
   int width = 0, height = 0;
-  GLuint program = 0, vao = 0, vbo = 0, ibo = 0, atlas = 0;
-  GLint maskUniform = -1;
+  GLuint programs[kModes] = {}, vao = 0, vbo = 0, ibo = 0, atlas = 0, nearest = 0;
   std::vector<QuadRecord> quads;
+  std::vector<Fate> fates;
+  std::vector<TRect> parts;
+  TCoverage coverage;
   std::vector<Vertex> vertices;
   std::vector<Command> commands;
   std::vector<TextureSlot> textures;  // handle h is textures[h - 1]
   std::vector<Texture> freeHandles;
   bool clearPending = false;
   int clearColor[3] = {0, 0, 0};
-  GLuint boundTexture = 0;
+  GLuint boundTexture = 0, boundSampler = 0;
   Mode boundMode = Mode::Mask;
 };
 
@@ -169,22 +193,59 @@ GLuint NameOf(Texture texture) {
 
 void ApplyMode(Mode mode) {
   if (mode == gl.boundMode) return;
+  glUseProgram(gl.programs[int(mode)]);
   if (mode == Mode::Alpha) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  } else {
+  } else if (gl.boundMode == Mode::Alpha) {
     glDisable(GL_BLEND);
   }
-  glUniform1i(gl.maskUniform, mode == Mode::Mask ? 1 : 0);
   gl.boundMode = mode;
 }
 
-void Emit(const QuadRecord& q) {
+// A coordinate as a whole pixel, kept just outside the back buffer when far beyond it.
+int PixelOf(float v, int limit) {
+  return static_cast<int>(std::clamp(std::floor(v), -1.0f, float(limit) + 1));
+}
+
+// The pixels a quad may touch: exactly its rectangle when exact, else every pixel it reaches.
+TRect BoundsOf(const QuadRecord& q) {
+  if (q.exact)
+    return {PixelOf(q.x0, gl.width), PixelOf(q.y0, gl.height), PixelOf(q.x1, gl.width),
+            PixelOf(q.y1, gl.height)};
+  return {PixelOf(q.x0, gl.width), PixelOf(q.y0, gl.height), PixelOf(std::ceil(q.x1), gl.width),
+          PixelOf(std::ceil(q.y1), gl.height)};
+}
+
+// Decides, front to back, what of each queued quad shows: exact quads keep their parts
+// that no later Opaque exact quad covers; other quads are left out only when covered whole.
+void Cull() {
+  gl.fates.assign(gl.quads.size(), {0, 0});
+  gl.parts.clear();
+  gl.coverage.Reset(gl.width, gl.height);
+  for (std::size_t i = gl.quads.size(); i-- > 0;) {
+    if (gl.coverage.Full()) break;  // the rest is hidden
+    const QuadRecord& q = gl.quads[i];
+    const TRect bounds = BoundsOf(q);
+    Fate& fate = gl.fates[i];
+    if (!q.exact) {
+      if (!gl.coverage.Covers(bounds)) fate.count = -1;
+      continue;
+    }
+    fate.first = static_cast<int>(gl.parts.size());
+    gl.coverage.UncoveredParts(bounds, gl.parts);
+    fate.count = static_cast<int>(gl.parts.size()) - fate.first;
+    if (q.mode == Mode::Opaque && fate.count > 0) gl.coverage.Add(bounds);
+  }
+}
+
+void Emit(const QuadRecord& q, bool nearest) {
   const GLuint texture = NameOf(q.texture);
   const int index = static_cast<int>(gl.vertices.size() / 4);
-  if (gl.commands.empty() || gl.commands.back().texture != texture ||
-      gl.commands.back().mode != q.mode)
-    gl.commands.push_back({texture, q.mode, index, 0});
+  const Command& last = gl.commands.empty() ? Command{} : gl.commands.back();
+  if (gl.commands.empty() || last.texture != texture || last.mode != q.mode ||
+      last.nearest != nearest)
+    gl.commands.push_back({texture, q.mode, nearest, index, 0});
   ++gl.commands.back().quadCount;
   gl.vertices.push_back({q.x0, q.y0, q.u0, q.v0, q.tint});
   gl.vertices.push_back({q.x1, q.y0, q.u1, q.v0, q.tint});
@@ -195,9 +256,38 @@ void Emit(const QuadRecord& q) {
   if (w > 0 && h > 0) Counters().PixelsDrawn += static_cast<long>(w * h);
 }
 
+// The part of an exact quad, with the texture coordinates of its own pixels.
+QuadRecord PartOf(const QuadRecord& q, const TRect& r) {
+  const float du = (q.u1 - q.u0) / (q.x1 - q.x0), dv = (q.v1 - q.v0) / (q.y1 - q.y0);
+  QuadRecord part = q;
+  part.x0 = float(r.x0), part.y0 = float(r.y0), part.x1 = float(r.x1), part.y1 = float(r.y1);
+  part.u0 = q.u0 + (part.x0 - q.x0) * du, part.u1 = q.u0 + (part.x1 - q.x0) * du;
+  part.v0 = q.v0 + (part.y0 - q.y0) * dv, part.v1 = q.v0 + (part.y1 - q.y0) * dv;
+  return part;
+}
+
+void EmitAll() {
+  if (!FastPaths()) {
+    for (const QuadRecord& quad : gl.quads) Emit(quad, false);
+    return;
+  }
+  Cull();
+  for (std::size_t i = 0; i < gl.quads.size(); ++i) {
+    const QuadRecord& quad = gl.quads[i];
+    const Fate fate = gl.fates[i];
+    if (fate.count < 0) Emit(quad, quad.exact);
+    for (int p = 0; p < fate.count; ++p) Emit(PartOf(quad, gl.parts[fate.first + p]), true);
+  }
+}
+
 void Draw(const Command& command) {
   ApplyMode(command.mode);
   Bind(command.texture);
+  const GLuint sampler = command.nearest ? gl.nearest : 0;  // 0: the texture's own filter
+  if (sampler != gl.boundSampler) {
+    glBindSampler(0, sampler);
+    gl.boundSampler = sampler;
+  }
   for (int done = 0; done < command.quadCount; done += kQuadsPerCall) {
     const int count = std::min(kQuadsPerCall, command.quadCount - done);
     glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr,
@@ -216,25 +306,23 @@ bool Start(int width, int height, std::string& error) {
   gl.width = width;
   gl.height = height;
 
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!error.empty()) return false;
-  gl.program = glCreateProgram();
-  glAttachShader(gl.program, vs);
-  glAttachShader(gl.program, fs);
-  glLinkProgram(gl.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(gl.program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    error = "shader program does not link";
-    return false;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  for (int mode = 0; mode < kModes && error.empty(); ++mode) {
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[mode], error);
+    const GLuint program = gl.programs[mode] = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked && error.empty()) error = "shader program does not link";
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uSize"), float(width), float(height));
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
   }
-  glUseProgram(gl.program);
-  glUniform2f(glGetUniformLocation(gl.program, "uSize"), float(width), float(height));
-  glUniform1i(glGetUniformLocation(gl.program, "uTexture"), 0);
-  gl.maskUniform = glGetUniformLocation(gl.program, "uMask");
+  glDeleteShader(vs);
+  if (!error.empty()) return false;
 
   glGenVertexArrays(1, &gl.vao);
   glBindVertexArray(gl.vao);
@@ -259,11 +347,19 @@ bool Start(int width, int height, std::string& error) {
   glActiveTexture(GL_TEXTURE0);
   gl.boundTexture = 0;
   gl.atlas = MakeAtlas();
+  glGenSamplers(1, &gl.nearest);
+  glSamplerParameteri(gl.nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(gl.nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(gl.nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(gl.nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindSampler(0, 0);
+  gl.boundSampler = 0;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  gl.boundMode = Mode::Alpha;
-  ApplyMode(Mode::Mask);
+  glDisable(GL_BLEND);
+  gl.boundMode = Mode::Mask;
+  glUseProgram(gl.programs[int(Mode::Mask)]);
 
   gl.quads.clear();
   gl.vertices.clear();
@@ -339,11 +435,11 @@ std::vector<std::uint8_t> TexturePixels(Texture texture) {
   return pixels;
 }
 
-void Quad(Texture texture, Mode mode, float x0, float y0, float x1, float y1, float u0, float v0,
-          float u1, float v1, const Tint& tint) {
+void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1,
+          float u0, float v0, float u1, float v1, const Tint& tint) {
   if (!gl.active) return;
   if (gl.quads.size() >= kMaxQueued) Flush();
-  gl.quads.push_back({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode});
+  gl.quads.push_back({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode, exact});
   ++Counters().Quads;
   if (FlushEveryCall()) Flush();
 }
@@ -352,7 +448,7 @@ void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) 
   // The centre of a white cell: every sample of it is opaque white.
   const float u = 4.0f / kAtlasWidth;
   const float v = (kAtlasGlyphRows * FontData::kGlyphHeight + 8.0f) / kAtlasHeight;
-  Quad(kAtlas, mode, x0, y0, x1, y1, u, v, u, v, tint);
+  Quad(kAtlas, mode, true, x0, y0, x1, y1, u, v, u, v, tint);
 }
 
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
@@ -397,7 +493,7 @@ void Flush() {
     gl.clearPending = false;
   }
   if (gl.quads.empty()) return;
-  for (const QuadRecord& quad : gl.quads) Emit(quad);
+  EmitAll();
   glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
   const GLsizeiptr bytes = static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(Vertex));
   glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan the old storage

@@ -3,8 +3,9 @@
 //
 // Every drawing call becomes textured, tinted quads in one batch. The batch reaches GL only
 // when flushed, for named reasons: the frame is presented, a read-back needs the pixels,
-// the batch is full, or a texture that queued quads use is released. At the flush, runs of
-// quads with the same texture, mode and sampling become one draw call each. A clear drops
+// the batch is full, or a texture that queued quads use is released. At the flush, the whole
+// batch is known: what later opaque quads hide is left out (see Quad), and runs of quads
+// with the same texture, mode and sampling become one draw call each. A clear drops
 // what is queued (it would be covered). Without an active context every call is accepted
 // and nothing is drawn. Textures are owned here and named by opaque handles: their pixels
 // live in GL while a context is active, and in main memory otherwise.
@@ -22,8 +23,9 @@ struct Tint {
 
 // How a quad's pixels reach the back buffer.
 enum class Mode : std::uint8_t {
-  Mask,   // opaque where the texel's alpha is at least one half, nothing elsewhere
-  Alpha,  // blended source-over by the tint's alpha times the texel's alpha
+  Opaque,  // every pixel written, alpha ignored: for texels of alpha 1
+  Mask,    // opaque where the texel's alpha is at least one half, nothing elsewhere
+  Alpha,   // blended source-over by the tint's alpha times the texel's alpha
 };
 
 // An opaque texture handle; kAtlas names the built-in font atlas.
@@ -47,9 +49,12 @@ void ReleaseTexture(Texture texture);
 std::vector<std::uint8_t> TexturePixels(Texture texture);
 
 // A quad from (x0, y0) to (x1, y1) in pixels, with texture coordinates (u0, v0) to (u1, v1).
-void Quad(Texture texture, Mode mode, float x0, float y0, float x1, float y1, float u0, float v0,
-          float u1, float v1, const Tint& tint);
-// A quad of solid colour (the atlas's white cell).
+// An exact quad lies on whole pixels with one texel per pixel (or one colour): with the fast
+// paths on (RenderStats.h) it is sampled nearest and may be cut into its visible parts, and
+// an exact Opaque quad hides what was queued under it.
+void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1,
+          float u0, float v0, float u1, float v1, const Tint& tint);
+// A quad of solid colour (the atlas's white cell), on whole pixels.
 void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint);
 // The atlas texture coordinates of a glyph; false when the font lacks it.
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1);

@@ -1,0 +1,180 @@
+// The renderer's shortcuts change how a picture is made, never the picture: every scene is
+// drawn with them on and off and must come out identical, pixel for pixel. The draw-call
+// counts pin what batching merges.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIWindow.h"
+#include "FrameHarness.h"
+#include "Function/GenRgb.h"
+#include "Game.h"
+#include "InterfaceRenderFixture.h"
+#include "Platform/RenderStats.h"
+
+using namespace Platform;
+
+namespace {
+
+// "" when the two pictures are equal, else how many pixels differ and where the first is.
+std::string Difference(const Ref<TPixmap>& a, const Ref<TPixmap>& b) {
+  if (a->Width() != b->Width() || a->Height() != b->Height()) return "different sizes";
+  int count = 0;
+  std::ostringstream first;
+  for (int y = 0; y < a->Height(); ++y)
+    for (int x = 0; x < a->Width(); ++x) {
+      const Rgb pa = PixelOf(a, x, y), pb = PixelOf(b, x, y);
+      if (pa == pb) continue;
+      if (count++ == 0) first << " first at (" << x << ", " << y << "): " << pa << " vs " << pb;
+    }
+  return count ? std::to_string(count) + " pixels differ;" + first.str() : "";
+}
+
+// Restores the default way of drawing even when a check fails.
+struct FastPathsGuard {
+  ~FastPathsGuard() { SetFastPaths(true); }
+};
+
+}  // namespace
+
+// Generated stacks of windows, drawn as a frame draws them.
+class FastPaths : public InterfaceRenderTest {
+ protected:
+  void TearDown() override {
+    SetFastPaths(true);
+    InterfaceRenderTest::TearDown();
+  }
+  // The windows drawn with and without the shortcuts.
+  static std::string BothWays() {
+    FastPathsGuard guard;
+    SetFastPaths(true);
+    const Ref<TPixmap> fast = DrawWindowsOver({90, 120, 150});
+    SetFastPaths(false);
+    const Ref<TPixmap> plain = DrawWindowsOver({90, 120, 150});
+    return Difference(fast, plain);
+  }
+};
+
+TEST_F(FastPaths, GeneratedWindowStacksLookTheSameWithAndWithoutThem) {
+  const int flagSets[] = {0, 1, 2, 3};  // default, body only, title bar only, both
+  for (int stack = 0; stack < 24; ++stack) {
+    std::mt19937 rng(stack);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    const int count = pick(1, 8);
+    for (int i = 0; i < count; ++i) {
+      // Mostly ordinary windows; some far off the screen or across its edges, some empty or
+      // negative, some translucent.
+      const int kind = pick(0, 9);
+      int x = pick(-100, 900), y = pick(-60, 700), w = pick(30, 450), h = pick(21, 320);
+      if (kind == 0) x = pick(-5000, -400), y = pick(900, 5000);
+      if (kind == 1) w = pick(-20, 0);
+      if (kind == 2) h = pick(-20, 0);
+      auto window = TUIWindow::Create(x, y, w, h, "Stack " + std::to_string(stack), flagSets[pick(0, 3)]);
+      if (pick(0, 1)) window->AddButton(pick(-10, 60), pick(-10, 60), pick(5, 120), pick(5, 40), "Go", 0);
+      if (pick(0, 2) == 0) window->AddProgBar(pick(0, 40), pick(0, 80), pick(4, 150), pick(4, 30), 0);
+      if (pick(0, 2) == 0) window->AddTextInput(pick(0, 40), pick(0, 80), pick(10, 200), 20, 0);
+      if (kind == 3 || kind == 4) window->A = 0.5f;
+      if (pick(0, 3) == 0 && window->Panel->ChildList->Count() > 0) {
+        if (auto* button = Child<TUIButton>(window, 0)) button->State = pick(0, 2);
+      }
+    }
+    const std::string difference = BothWays();
+    EXPECT_EQ(difference, "") << "stack " << stack;
+    Game::InitTypeState();
+    TInterface::Init();
+  }
+}
+
+TEST_F(FastPaths, LooksRenderedWithAndWithoutThemAreTheSame) {
+  FastPathsGuard guard;
+  auto fast = TUIWindow::Create(10, 10, 300, 150, "Look", 0);
+  fast->AddButton(10, 10, 100, 20, "Click me!", 0);
+  SetFastPaths(false);
+  auto plain = TUIWindow::Create(10, 10, 300, 150, "Look", 0);
+  plain->AddButton(10, 10, 100, 20, "Click me!", 0);
+  EXPECT_EQ(fast->Img->Pixels(), plain->Img->Pixels());
+  for (int s = 0; s < 3; ++s)
+    EXPECT_EQ(Child<TUIButton>(fast, 0)->Img[s]->Pixels(), Child<TUIButton>(plain, 0)->Img[s]->Pixels())
+        << "button look " << s;
+}
+
+TEST_F(FastPaths, HiddenPixelsAreNotSentToGL) {
+  auto back = TUIWindow::Create(100, 100, 300, 150, "Back", 0);
+  auto front = TUIWindow::Create(50, 50, 500, 400, "Front", 0);
+  ResetRenderStats();
+  DrawWindowsOver({255, 255, 255});
+  // The front window hides the back one entirely: only its own pixels, less its four
+  // transparent corners, are drawn.
+  EXPECT_EQ(RenderStats().PixelsDrawn, 500 * 400 - 4);
+}
+
+// Demonstration frames: the program as it starts, and while a window is dragged (half
+// transparent), made with and without the shortcuts.
+TEST(FastPathsInTheProgram, DemonstrationAndADragLookTheSame) {
+  FastPathsGuard guard;
+  FrameHarness program;
+  ASSERT_TRUE(program.Start()) << GraphicsError();
+  auto frameBothWays = [&] {
+    SetFastPaths(true);
+    EXPECT_TRUE(program.Frame());
+    const Ref<TPixmap> fast = program.Pixels();
+    SetFastPaths(false);
+    EXPECT_TRUE(program.Frame());  // the pointer stands still: the same picture is due
+    return Difference(fast, program.Pixels());
+  };
+  EXPECT_EQ(frameBothWays(), "") << "start-up picture";
+  program.Pointer(250, 205).Press();  // on BIG WINDOW!'s title bar
+  ASSERT_TRUE(program.Frames(2));
+  ASSERT_TRUE(program.Pointer(180, 150).Frame());  // dragged over Test Window
+  ASSERT_EQ(TestWindow2->A, 0.5f);
+  EXPECT_EQ(frameBothWays(), "") << "translucent drag";
+  ASSERT_EQ(TestWindow2->A, 0.5f);
+}
+
+// Draw calls for short sequences: a run with one texture and mode is one call.
+class Batching : public GraphicsTest {};
+
+TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
+  auto pixmap = CreatePixmap(4, 4, PF_RGBA8888);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) WritePixel(pixmap, x, y, GenRgb(200, 10, 10, 255));
+  const Ref<TImage> image = LoadImage(pixmap, 0), other = LoadImage(pixmap, 0);
+  struct Case {
+    const char* name;
+    void (*draw)(const Ref<TImage>&, const Ref<TImage>&);
+    long drawCalls;
+  };
+  const Case cases[] = {
+      {"ten plots", [](auto&, auto&) { for (int i = 0; i < 10; ++i) Plot(10 + 2 * i, 10); }, 1},
+      // Glyphs need their mask, solid plots do not: a mode change each time.
+      {"plots and text", [](auto&, auto&) { Plot(5, 5); DrawText("ab", 20, 20); Plot(7, 5); }, 3},
+      {"image, plot, image",
+       [](auto& a, auto&) { DrawImage(a, 10, 10); Plot(50, 50); DrawImage(a, 30, 10); }, 3},
+      {"one image twice", [](auto& a, auto&) { DrawImage(a, 10, 10); DrawImage(a, 30, 10); }, 1},
+      {"two images", [](auto& a, auto& b) { DrawImage(a, 10, 10); DrawImage(b, 30, 10); }, 2},
+      {"mask then alpha",
+       [](auto& a, auto&) {
+         DrawImage(a, 10, 10);
+         SetBlend(ALPHABLEND);
+         SetAlpha(0.5f);
+         DrawImage(a, 30, 10);
+       },
+       2},
+      {"an image under one that hides it",
+       [](auto& a, auto& b) { DrawImage(b, 10, 10); DrawImage(a, 10, 10); }, 1},
+  };
+  for (const Case& c : cases) {
+    Cls();
+    Flip(0);
+    ResetRenderStats();
+    c.draw(image, other);
+    Frame();
+    EXPECT_EQ(RenderStats().DrawCalls, c.drawCalls) << c.name;
+    SetBlend(MASKBLEND);
+    SetAlpha(1);
+  }
+}
