@@ -77,6 +77,8 @@ class Session {
   void Key(const std::string& name);
   // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
   void RequestClose();
+  // Sends the program a signal (SIGTERM, SIGINT).
+  void Signal(int signal) { program_.Signal(signal); }
 
   // Starts a second X client that takes the focus when clicked (xmessage) and returns its
   // window once it is shown.

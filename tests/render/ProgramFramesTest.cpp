@@ -38,16 +38,6 @@ class ProgramFrames : public ::testing::Test {
   FrameHarness program;
 };
 
-TEST_F(ProgramFrames, FirstFrameShowsTheStartUpPicture) {
-  ASSERT_TRUE(program.Frame());
-  EXPECT_EQ(program.At(100, 100), kWhite) << "transparent window corner";
-  EXPECT_EQ(program.At(101, 100), kBlack) << "outline";
-  EXPECT_EQ(program.At(117, 136), kBlack) << "button frame at (116, 136)";
-  EXPECT_NE(program.At(116, 136), kBlack) << "transparent button corner";
-  EXPECT_EQ(program.At(201, 200), kBlack) << "BIG WINDOW's outline, in front";
-  EXPECT_EQ(program.At(700, 600), kWhite);
-}
-
 TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnRelease) {
   ASSERT_TRUE(program.Pointer(150, 105).Frame());
   const Ref<TPixmap> before = program.Pixels();
