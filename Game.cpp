@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "Class/Interface/TInterface.h"
@@ -78,10 +79,25 @@ void UpdateAndPresent() {
   Platform::Cls();
 }
 
+std::string StartupFailureLine(const std::string& reason) {
+  std::string line = "varnel: cannot open the graphics window: ";
+  // Each run of blanks that holds a line break becomes one space.
+  for (std::size_t i = 0; i < reason.size(); ++i) {
+    if (reason[i] != '\n' && reason[i] != '\r') {
+      line += reason[i];
+      continue;
+    }
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    while (i + 1 < reason.size() && std::isspace(static_cast<unsigned char>(reason[i + 1]))) ++i;
+    line += ' ';
+  }
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+  return line + '\n';
+}
+
 void Run() {
   if (!Startup()) {
-    std::fprintf(stderr, "varnel: cannot open the graphics window: %s\n",
-                 Platform::GraphicsError().c_str());
+    std::fputs(StartupFailureLine(Platform::GraphicsError()).c_str(), stderr);
     Platform::End(1);
   }
   while (!ExitRequested()) Frame();

@@ -35,6 +35,9 @@ bool ExitRequested();
 void Frame();
 // The frame without the clock: the mouse, the interface (all drawing), Flip(0), Cls.
 void UpdateAndPresent();
+// The line Run writes on stderr when the graphics cannot open: one line, ending in a newline,
+// whatever the reason holds (a driver's message or a shader log can span several lines).
+std::string StartupFailureLine(const std::string& reason);
 // Start-up, frames until the exit test ends them, then the end of the process: status 0,
 // or 1 with one line on stderr when the graphics window cannot be opened.
 [[noreturn]] void Run();

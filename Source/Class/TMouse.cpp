@@ -42,7 +42,8 @@ int TMouse::Update() {
       state = Platform::MouseDown(i + 1) ? (state == 0 ? 1 : 2) : 0;
     }
   }
-  // Each coordinate is read twice on purpose: every read is a fresh platform query.
+  // Each coordinate is read twice, as two platform queries; both read this frame's input
+  // snapshot, so no motion falls between them.
   MouseSpeed[0] = Platform::MouseX() - LastPosition[0];
   LastPosition[0] = Platform::MouseX();
   MouseSpeed[1] = Platform::MouseY() - LastPosition[1];

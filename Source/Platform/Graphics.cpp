@@ -150,6 +150,9 @@ bool Graphics(int w, int h, int depth, int, int) {
     if (!x11 && !wayland) return Fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
   }
+  // A click-to-focus window manager gives the focus and delivers the press together; without
+  // this SDL drops that press, and the first click after switching to the program is lost.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Fail(std::string("no display: ") + DisplayName() + " cannot be opened (" +
                 SDL_GetError() + ")");
@@ -189,6 +192,7 @@ void EndGraphics() {
 }
 
 void Flip(int sync) {
+  NewInputFrame();  // the next frame takes in the events that arrived during this one
   Render::Flush();
   if (ws.presentHook) ws.presentHook(ws.presentUser);
   if (!ws.window) return;

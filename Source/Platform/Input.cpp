@@ -18,8 +18,11 @@ struct Snapshot {
 
 Snapshot state;
 EventSource source = nullptr;
+bool stale = true;  // no query has taken in events since the frame began
 
 void TakeEvents() {
+  if (!stale) return;
+  stale = false;  // before the source runs, so that a query inside it cannot recurse
   if (source) source();
 }
 
@@ -88,6 +91,11 @@ void PostFocusChange() {
 
 void ResetInput() { state = Snapshot{}; }
 
-void SetEventSource(EventSource newSource) { source = newSource; }
+void SetEventSource(EventSource newSource) {
+  source = newSource;
+  stale = true;
+}
+
+void NewInputFrame() { stale = true; }
 
 }  // namespace Platform

@@ -2,8 +2,11 @@
 //
 // The snapshot is fed through the Post functions below, by one event source: in the
 // program the window's event pump turns window-system events into Post calls, in tests a
-// script calls them directly. Every query first runs the event source, so what it returns
-// is current. Nothing here knows the window system.
+// script calls them directly. The first query of each frame (after NewInputFrame, or after
+// the source is set) runs the event source once; every later query of that frame reads the
+// same snapshot, so two reads of the pointer in one frame always agree and a motion that
+// arrives mid-frame is counted in the next frame, never lost. Nothing here knows the window
+// system.
 #pragma once
 
 namespace Platform {
@@ -33,8 +36,12 @@ void PostFocusChange();
 // Clears the whole snapshot (tests start from it).
 void ResetInput();
 
-// The function every query runs first to take in pending events; nullptr for none.
+// The function that takes in pending events, run by the first query of each frame; nullptr
+// for none.
 using EventSource = void (*)();
 void SetEventSource(EventSource source);
+// A new frame begins (the program calls it when it presents one): the next query runs the
+// event source again.
+void NewInputFrame();
 
 }  // namespace Platform

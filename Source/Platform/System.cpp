@@ -1,6 +1,7 @@
 #include "Platform/System.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,7 +18,13 @@ std::function<void(int)> fakeSleep;
 
 int Millisecs() {
   if (fakeNow) return fakeNow();
-  return static_cast<int>(SDL_GetTicks());  // Uint32 wraps into the Int's range on purpose
+  // CLOCK_BOOTTIME counts from boot and goes on while the system is suspended, so it is the
+  // time since the system started; CLOCK_MONOTONIC would leave the suspended spans out.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const std::uint64_t ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                           static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<int>(static_cast<std::uint32_t>(ms));  // wraps into the Int's range
 }
 
 void Delay(int ms) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "CpuLoad.h"
 #include "Palette.h"
 #include "Session.h"
 
@@ -101,7 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
       return "Percent" + std::to_string(info.param.progress);
     });
 
-TEST_F(Interaction, DraggedWindowIsTranslucentWhileHeldThenInFrontAndOpaque) {
+// Drags run with every core busy: frames get slow and pointer motion arrives while a frame
+// runs, which is when a lost motion would leave the window behind the pointer for good.
+class DragUnderLoad : public Interaction {
+ protected:
+  CpuLoad load;
+};
+
+TEST_F(DragUnderLoad, DraggedWindowIsTranslucentWhileHeldThenInFrontAndOpaque) {
   // Test Window's title bar; the drag moves it by (150, 150) to (250, 250), over BIG WINDOW!.
   session.MoveTo(250, 110);
   session.Press();
@@ -134,7 +144,7 @@ TEST_F(Interaction, DraggedWindowIsTranslucentWhileHeldThenInFrontAndOpaque) {
   EXPECT_TRUE(Shows(*dropped, inFront));
 }
 
-TEST_F(Interaction, WindowDroppedPastTheLeftEdgeComesBackToXZero) {
+TEST_F(DragUnderLoad, WindowDroppedPastTheLeftEdgeComesBackToXZero) {
   // BIG WINDOW!'s title bar, dragged 300 pixels left: to x = -100 while held.
   session.MoveTo(500, 210);
   session.Press();
@@ -161,6 +171,32 @@ TEST_F(Interaction, WindowDroppedPastTheLeftEdgeComesBackToXZero) {
                                   {"BIG WINDOW!'s right outline at x = 399", 399, 300, kBlack},
                                   {"right of BIG WINDOW!", 400, 300, kWhite},
                               }));
+}
+
+// Test Window (300 x 150), opaque, with its top-left corner at (x, y), clear of other windows.
+Look TestWindowAt(int x, int y) {
+  return {{"top outline", x + 1, y, kBlack},       {"above it", x + 1, y - 1, kWhite},
+          {"left outline", x, y + 1, kBlack},      {"left of it", x - 1, y + 1, kWhite},
+          {"right outline", x + 299, y + 1, kBlack}, {"right of it", x + 300, y + 1, kWhite},
+          {"bottom outline", x + 1, y + 149, kBlack}, {"below it", x + 1, y + 150, kWhite}};
+}
+
+TEST_F(DragUnderLoad, WindowLandsExactlyWhereThePointerTakesItDragAfterDrag) {
+  // Each step: Test Window from one place to the next, held 150, 10 into its title bar.
+  const std::pair<int, int> places[] = {{100, 100}, {650, 40}, {680, 590}, {30, 560}, {660, 30}};
+  for (std::size_t i = 1; i < std::size(places); ++i) {
+    const auto [fromX, fromY] = places[i - 1];
+    const auto [toX, toY] = places[i];
+    SCOPED_TRACE("drag " + std::to_string(i) + " to " + std::to_string(toX) + ", " +
+                 std::to_string(toY));
+    session.MoveTo(fromX + 150, fromY + 10);
+    session.Press();
+    ASSERT_TRUE(session.WaitUntil({{"held: the top outline half over white", fromX + 20, fromY,
+                                    Blend(kBlack, kWhite, 0.5), kShaded}}));
+    session.GlideTo(toX + 150, toY + 10, 8);
+    session.Release();
+    ASSERT_TRUE(session.WaitUntil(TestWindowAt(toX, toY)));
+  }
 }
 
 }  // namespace

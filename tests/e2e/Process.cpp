@@ -164,6 +164,10 @@ void Process::Kill() {
   Reap(raw);
 }
 
+void Process::Signal(int signal) {
+  if (Running()) kill(pid_, signal);
+}
+
 void Process::Stop(milliseconds grace) {
   if (!Running()) return;
   kill(pid_, SIGTERM);

@@ -48,6 +48,8 @@ class Process {
   std::optional<int> Wait(milliseconds timeout);
   // Ends the child at once (SIGKILL) and reaps it; nothing when it has ended already.
   void Kill();
+  // Sends the signal to the child while it runs.
+  void Signal(int signal);
   // Asks the child to end (SIGTERM), so that it can clean up, and kills it when it has not
   // ended within the grace time.
   void Stop(milliseconds grace);

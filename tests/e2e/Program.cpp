@@ -3,6 +3,7 @@
 // in front of it, on white).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -44,7 +45,10 @@ TEST_P(ProgramEnds, WithStatus0AndNothingOnStderr) {
 INSTANTIATE_TEST_SUITE_P(
     , ProgramEnds,
     ::testing::Values(WayOut{"OnEscape", [](Session& s) { s.Key("Escape"); }},
-                      WayOut{"OnACloseRequest", [](Session& s) { s.RequestClose(); }}),
+                      WayOut{"OnACloseRequest", [](Session& s) { s.RequestClose(); }},
+                      // The window system's quit request, as SDL makes it of these signals.
+                      WayOut{"OnSIGTERM", [](Session& s) { s.Signal(SIGTERM); }},
+                      WayOut{"OnSIGINT", [](Session& s) { s.Signal(SIGINT); }}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 TEST(Program, WithoutADisplayEndsWithStatus1AndOneLineNamingTheCause) {

@@ -98,27 +98,46 @@ std::vector<EnvChange> Session::Env() const {
           {"SDL_VIDEODRIVER", "x11"}};
 }
 
-Session::Session() {
+Session::Session(SessionOptions options) {
+  if (options.windowManager) {
+    windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
+    // It announces itself on the root window once it manages the screen.
+    Clock::time_point deadline = Clock::now() + kStartTimeout;
+    for (;;) {
+      if (!windowManager_.Running()) throw std::runtime_error("openbox ended at start-up");
+      RunResult check = Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Env(), kToolTimeout);
+      if (check.status == 0 && check.out.find("window id") != std::string::npos) break;
+      if (Clock::now() >= deadline) throw std::runtime_error("openbox did not take the screen");
+      std::this_thread::sleep_for(50ms);
+    }
+  }
   stderr_ = AnonymousFile();
   program_ = Process::Start({VARNEL_PROGRAM}, Env(), {.err = fileno(stderr_.get())});
-
-  // The window counts once it is mapped; the program may still die before that.
-  Clock::time_point deadline = Clock::now() + kStartTimeout;
-  while (window_.empty()) {
-    if (!program_.Running())
-      throw std::runtime_error("the program ended before showing its window:\n" + ErrorOutput());
-    if (Clock::now() >= deadline)
-      throw std::runtime_error("no visible window named Varnel appeared");
-    RunResult found =
-        Run({"xdotool", "search", "--onlyvisible", "--name", "^Varnel$"}, Env(), kToolTimeout);
-    std::istringstream ids(found.out);
-    if (found.status == 0 && !(ids >> window_)) window_.clear();
-    if (window_.empty()) std::this_thread::sleep_for(50ms);
-  }
+  window_ = WaitForWindow("^Varnel$", program_, "the program");
   Geometry client = WindowGeometry();
   // The server starts with the pointer in the middle of its screen.
   pointerX_ = kScreenWidth / 2 - client.x;
   pointerY_ = kScreenHeight / 2 - client.y;
+}
+
+std::string Session::WaitForWindow(const std::string& pattern, Process& client,
+                                   const char* what) {
+  // The window counts once it is mapped; the client may still die before that.
+  std::string window;
+  Clock::time_point deadline = Clock::now() + kStartTimeout;
+  while (window.empty()) {
+    if (!client.Running())
+      throw std::runtime_error(std::string(what) + " ended before showing its window:\n" +
+                               ErrorOutput());
+    if (Clock::now() >= deadline)
+      throw std::runtime_error(std::string("no visible window named ") + pattern + " appeared");
+    RunResult found =
+        Run({"xdotool", "search", "--onlyvisible", "--name", pattern}, Env(), kToolTimeout);
+    std::istringstream ids(found.out);
+    if (found.status == 0 && !(ids >> window)) window.clear();
+    if (window.empty()) std::this_thread::sleep_for(50ms);
+  }
+  return window;
 }
 
 Session::~Session() { program_.Kill(); }
@@ -182,6 +201,26 @@ void Session::Key(const std::string& name) {
 void Session::RequestClose() {
   RunResult result = Run({WM_CLOSE_TOOL, window_}, Env(), kToolTimeout);
   if (result.status != 0) throw std::runtime_error("wm_close failed on window " + window_);
+}
+
+std::string Session::OpenOtherClient() {
+  others_.push_back(Process::Start({"xmessage", "-title", "other", "another client"}, Env()));
+  std::string window = WaitForWindow("^other$", others_.back(), "xmessage");
+  // Below the program's window, where screenshots of it never show it.
+  Xdotool({"windowmove", "--sync", window, "0", std::to_string(kScreenHeight - 100)});
+  return window;
+}
+
+void Session::ClickWindow(const std::string& window, int x, int y) {
+  Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+std::string Session::FocusedWindow() {
+  RunResult result = Run({"xdotool", "getwindowfocus"}, Env(), kToolTimeout);
+  std::istringstream ids(result.out);
+  std::string window;
+  if (result.status != 0 || !(ids >> window)) return {};
+  return window;
 }
 
 Screenshot Session::Capture() {

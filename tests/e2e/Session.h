@@ -1,8 +1,9 @@
 // One run of the real program on a private X server, with a user's hands and eyes on it.
 //
 // A Session starts Xvfb (1280 x 1024 x 24, display number picked by the server itself through
-// -displayfd, so tests running in parallel never share a server), starts the program there
-// and waits for its window. Input goes through xdotool (XTEST, as from real devices), the
+// -displayfd, so tests running in parallel never share a server), optionally a window manager
+// (openbox: click to focus, as users meet it), starts the program there and waits for its
+// window. Input goes through xdotool (XTEST, as from real devices), the
 // close request through wm_close, screenshots through ImageMagick's import. Coordinates are
 // the window's client pixels. The program and the server die with the Session. Failures to
 // drive the programs throw std::runtime_error; checks on what they show are the tests' job.
@@ -50,9 +51,13 @@ struct Geometry {
   int x, y, width, height;  // client area, in root window pixels
 };
 
+struct SessionOptions {
+  bool windowManager = false;  // run openbox on the server before the program
+};
+
 class Session {
  public:
-  Session();
+  explicit Session(SessionOptions options = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -72,6 +77,16 @@ class Session {
   void Key(const std::string& name);
   // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
   void RequestClose();
+  // Sends the program a signal (SIGTERM, SIGINT).
+  void Signal(int signal) { program_.Signal(signal); }
+
+  // Starts a second X client that takes the focus when clicked (xmessage) and returns its
+  // window once it is shown.
+  std::string OpenOtherClient();
+  // Moves the pointer onto the window (any client's) at its pixel (x, y) and clicks there.
+  void ClickWindow(const std::string& window, int x, int y);
+  // The window that has the input focus, as xdotool names it; empty when none.
+  std::string FocusedWindow();
 
   Screenshot Capture();
   // Takes screenshots until one shows the look, then returns a fresh one (so that every
@@ -89,9 +104,15 @@ class Session {
   std::vector<EnvChange> Env() const;
   void Xdotool(std::vector<std::string> args);
 
+  // Polls a visible window named by the pattern until it shows; throws after a deadline or
+  // when the client ends first.
+  std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
+
   XServer server_;
+  Process windowManager_;
   TempFile stderr_;
   Process program_;
+  std::vector<Process> others_;
   std::string window_;
   int pointerX_ = 0, pointerY_ = 0;
 };

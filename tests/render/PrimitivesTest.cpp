@@ -2,8 +2,13 @@
 #include <set>
 #include <utility>
 
+#include <algorithm>
+#include <string_view>
+
+#include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "GraphicsFixture.h"
+#include "InterfaceRenderFixture.h"
 #include "Platform/FontData.h"
 
 using namespace Platform;
@@ -55,6 +60,59 @@ TEST_F(Primitives, DrawSquareFlagsChooseTheEdges) {
     EXPECT_EQ(At(12, 15) == kBlack, c.bottom);
     EXPECT_EQ(At(10, 12) == kBlack, c.left);
     EXPECT_EQ(At(15, 12) == kBlack, c.right);
+  }
+}
+
+TEST_F(Primitives, DrawSquareOfZeroOrNegativeSizeDrawsBackToTheFarEdge) {
+  // After the decrement the far edge lies left of X or above Y; the lines, which keep both
+  // end pixels, are drawn back to it: the outline of the box between the two.
+  struct Case {
+    int w, h;
+  };
+  for (const Case& c : {Case{0, 4}, Case{4, 0}, Case{0, 0}, Case{-2, 1}, Case{-3, -2}, Case{1, -4}}) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    Cls();
+    SetColor(0, 0, 0);
+    EXPECT_EQ(DrawSquare(20, 20, c.w, c.h, 0), 0);
+    const int x0 = std::min(20, 20 + c.w - 1), x1 = std::max(20, 20 + c.w - 1);
+    const int y0 = std::min(20, 20 + c.h - 1), y1 = std::max(20, 20 + c.h - 1);
+    PixelSet expected;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (x == x0 || x == x1 || y == y0 || y == y1) expected.insert({x, y});
+    EXPECT_EQ(BlackPixels(0, 0, 40, 40), expected);
+  }
+}
+
+TEST_F(Primitives, OutlinedTextIsPlacedByItsFlagsRimmedInBlackAndLeavesTheColourWhite) {
+  // "AB" is 16 x 16: centring subtracts (16 + 2) / 2 = 9 in either direction.
+  struct Case {
+    int flags;
+    std::string_view text;
+    int left, top;  // where the text's first cell lands, for (100, 60)
+  };
+  const Case cases[] = {{0, "AB", 100, 60}, {1, "AB", 91, 60}, {2, "AB", 100, 51},
+                        {3, "AB", 91, 51},  {7, "AB", 0, 0},   {-1, "AB", 0, 0},
+                        {3, "", 99, 51}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", \"" << c.text << "\"");
+    Cls();
+    SetColor(255, 0, 0);
+    EXPECT_EQ(DrawOutlinedText(c.text, 100, 60, c.flags), 0);
+    int r, g, b;
+    GetColor(r, g, b);
+    EXPECT_EQ(Rgb(r, g, b), kWhite);
+    const Ref<TPixmap> frame = Frame();
+    Mismatches m;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) {
+        const int tx = x - c.left, ty = y - c.top;
+        const Rgb want = GlyphAt(c.text, tx, ty) ? Rgb{255, 0, 0}
+                         : RimAt(c.text, tx, ty) ? kBlack
+                                                 : kWhite;
+        m.Colour(x, y, PixelOf(frame, x, y), want);
+      }
+    EXPECT_EQ(m.Count(), 0) << m.Details();
   }
 }
 

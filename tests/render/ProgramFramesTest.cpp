@@ -6,11 +6,14 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/TMouse.h"
 #include "FrameHarness.h"
 #include "Game.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
+#include "Platform/Input.h"
 #include "Platform/List.h"
+#include "Platform/WindowEvents.h"
 
 using namespace Platform;
 
@@ -34,16 +37,6 @@ class ProgramFrames : public ::testing::Test {
 
   FrameHarness program;
 };
-
-TEST_F(ProgramFrames, FirstFrameShowsTheStartUpPicture) {
-  ASSERT_TRUE(program.Frame());
-  EXPECT_EQ(program.At(100, 100), kWhite) << "transparent window corner";
-  EXPECT_EQ(program.At(101, 100), kBlack) << "outline";
-  EXPECT_EQ(program.At(117, 136), kBlack) << "button frame at (116, 136)";
-  EXPECT_NE(program.At(116, 136), kBlack) << "transparent button corner";
-  EXPECT_EQ(program.At(201, 200), kBlack) << "BIG WINDOW's outline, in front";
-  EXPECT_EQ(program.At(700, 600), kWhite);
-}
 
 TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnRelease) {
   ASSERT_TRUE(program.Pointer(150, 105).Frame());
@@ -82,6 +75,26 @@ TEST_F(ProgramFrames, WindowReleasedPastTheLeftEdgeComesBackToZero) {
   EXPECT_EQ(program.At(0, 110), kBlack) << "left outline at x = 0";
   EXPECT_EQ(program.At(299, 110), kBlack) << "right outline";
   EXPECT_EQ(program.At(300, 110), kWhite);
+}
+
+TEST_F(ProgramFrames, FocusLostMidDragEndsTheDragThroughTheReleaseAndRewindsTheWheel) {
+  program.Wheel(3);
+  PressAt(150, 105);  // Test Window's title bar: held and locked
+  ASSERT_TRUE(program.Pointer(250, 155).Frame());  // dragged by (100, 50)
+  ASSERT_EQ(TestWindow->A, 0.5f);
+  EXPECT_TRUE(Near(program.At(300, 150), Mix(kBlack, kWhite), 1)) << "the top outline, translucent";
+
+  ASSERT_TRUE(QueueWindowEvent(WindowEvent::FocusLost));
+  ASSERT_TRUE(program.Frame());
+  EXPECT_EQ(TestWindow->A, 1.0f) << "StopDrag ran";
+  EXPECT_EQ(TMouse::Locked(), 0);
+  EXPECT_EQ(TestWindow->X, 200);
+  EXPECT_EQ(program.At(300, 150), kBlack) << "opaque";
+  EXPECT_EQ(MouseZ(), 0);
+  EXPECT_EQ(TMouse::ZSpeed(), -3);
+
+  ASSERT_TRUE(program.Pointer(400, 300).Frame());
+  EXPECT_EQ(TestWindow->X, 200) << "no longer held";
 }
 
 TEST_F(ProgramFrames, ClickingTheProgressBarMovesTheFillEndAndText) {

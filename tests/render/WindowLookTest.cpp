@@ -69,17 +69,22 @@ TEST_F(WindowLooks, EachFlagSetRendersItsOpaqueAreaOutlinesAndShading) {
     const char* name;
     int flags;
     bool body, titlebar;
+    int H;
   };
   const Case cases[] = {
-      {"default (body and title bar)", UIWINDOW_DEFAULT, true, true},
-      {"title bar only", UIWINDOW_TITLEBAR, false, true},
-      {"body only", UIWINDOW_BODY, true, false},
-      {"neither", UIWINDOW_BACKGROUND, false, false},
+      {"default (body and title bar)", UIWINDOW_DEFAULT, true, true, 120},
+      {"title bar only", UIWINDOW_TITLEBAR, false, true, 120},
+      {"body only", UIWINDOW_BODY, true, false, 120},
+      {"neither", UIWINDOW_BACKGROUND, false, false, 120},
+      // Lower than the bar: only its first H rows, over a body that does not show.
+      {"default, 12 rows high", UIWINDOW_DEFAULT, true, true, 12},
+      {"title bar only, 12 rows high", UIWINDOW_TITLEBAR, false, true, 12},
   };
-  const int W = 160, H = 120, Y = 300;
+  const int W = 140, Y = 300;
   int X = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const int H = c.H;
     const Ref<TUIWindow> window = TUIWindow::Create(X, Y, W, H, "", c.flags);
     EXPECT_EQ(CountOther(Frame(), kWhite), 0) << "rendering leaves the back buffer cleared";
     ASSERT_TRUE(window->Img);

@@ -26,6 +26,7 @@ void LogicFixture::SetUp() {
 
 void LogicFixture::TearDown() {
   Platform::SetTimeSource({}, {});
+  Platform::SetEventSource(nullptr);
   Platform::ResetInput();
   Game::InitTypeState();
 }

@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Class/TApp.h"
+#include "Game.h"
+#include "LogicFixture.h"
+#include "Platform/Input.h"
 #include "Platform/System.h"
 
 namespace {
@@ -110,6 +116,51 @@ TEST_F(Clock, DifferencesSurviveTheThirtyTwoBitWrap) {
   EXPECT_EQ(TApp::Time(), INT_MIN + 10);
   for (int i = 1; i <= 62; ++i) UpdateAt(INT_MIN + 10 + i * 16);
   EXPECT_EQ(TApp::FPS(), 63) << "64 frames in 1008 ms, across the wrap";
+}
+
+// Milliseconds since boot, as the kernel's /proc/uptime tells them (to 10 ms).
+std::int64_t UptimeMs() {
+  std::ifstream uptime("/proc/uptime");
+  double seconds = 0;
+  uptime >> seconds;
+  return static_cast<std::int64_t>(seconds * 1000);
+}
+
+TEST(SystemClock, CountsMillisecondsSinceTheSystemStarted) {
+  const std::int64_t before = UptimeMs();
+  const int reading = Platform::Millisecs();
+  const std::int64_t after = UptimeMs();
+  // The reading is the boot time's low 32 bits: compare it modulo 2^32.
+  const auto offset = [reading](std::int64_t ms) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reading) -
+                                     static_cast<std::uint32_t>(ms));
+  };
+  EXPECT_GE(offset(before), -20) << "uptime " << before << " ms, clock " << reading;
+  EXPECT_LE(offset(after), 20) << "uptime " << after << " ms, clock " << reading;
+}
+
+// The frame's order as seen from the clock and the input: the clock is read once, then the
+// mouse samples the input, in every frame.
+std::vector<std::string> happenings;
+void NoteInput() { happenings.push_back("input"); }
+
+using FrameOrder = LogicFixture;
+
+TEST_F(FrameOrder, EveryFrameUpdatesTheClockOnceBeforeTheMouseReadsTheInput) {
+  int now = 5000;
+  Platform::SetTimeSource(
+      [&now] {
+        happenings.push_back("clock");
+        return now += 16;
+      },
+      [](int) {});
+  Platform::SetEventSource(NoteInput);
+  happenings.clear();
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  EXPECT_EQ(happenings, (std::vector<std::string>{"clock", "input", "clock", "input", "clock",
+                                                  "input"}));
+  EXPECT_EQ(TApp::FrameCount, 3);
+  EXPECT_EQ(TApp::Time(), 5048);
 }
 
 }  // namespace

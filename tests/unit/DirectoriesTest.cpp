@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "Game.h"
 #include "Global/Directories.h"
 #include "Platform/System.h"
 
@@ -39,12 +40,26 @@ TEST_F(Directories, AtTheRootTheSeparatorIsDoubledAndKept) {
   EXPECT_EQ(DIR_SFX, "//Data/SFX/");
 }
 
-TEST(ProgramDir, BecomesTheCurrentDirectory) {
-  const auto saved = std::filesystem::current_path();
+using ProgramDir = Directories;  // restores the working directory, also after a failure
+
+TEST_F(ProgramDir, BecomesTheCurrentDirectory) {
   std::filesystem::current_path("/");
   ASSERT_TRUE(Platform::ChangeToProgramDir());
   char exe[4096] = {};
   ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
   EXPECT_EQ(Platform::CurrentDir(), std::filesystem::path(exe).parent_path().generic_string());
-  std::filesystem::current_path(saved);
+}
+
+TEST(StartupFailure, IsOneLineWhateverTheReasonHolds) {
+  const struct {
+    const char* reason;
+    const char* line;
+  } cases[] = {
+      {"no display", "varnel: cannot open the graphics window: no display\n"},
+      {"shader failed:\n0:3(1): error: syntax\r\n  0:4(2): error: more\n",
+       "varnel: cannot open the graphics window: shader failed: 0:3(1): error: syntax "
+       "0:4(2): error: more\n"},
+      {"\n\n", "varnel: cannot open the graphics window:\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Game::StartupFailureLine(c.reason), c.line) << c.reason;
 }

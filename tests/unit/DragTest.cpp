@@ -10,10 +10,41 @@
 #include "LogicFixture.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
+#include "Platform/Input.h"
 
 namespace {
 
 using Drag = LogicFixture;
+
+// A window system where the pointer moves 7 pixels right and 3 down between any two moments
+// the program asks for events: motion arrives all through the frame, also between the two
+// reads of one coordinate in TMouse::Update.
+int pointerX = 0, pointerY = 0;
+void MoveWheneverAsked() { Platform::PostPointer(pointerX += 7, pointerY += 3); }
+
+TEST_F(Drag, MotionArrivingDuringAFrameIsNeverLost) {
+  Game::CreateDemoWindows();
+  TestWindow->BringToFront();
+  Step(150, 110, true);
+  Step(150, 110, true);  // hit on the title bar: locked, the pointer 50, 10 into the window
+  ASSERT_EQ(TMouse::Locked(), 1);
+
+  pointerX = 150;
+  pointerY = 110;
+  Platform::SetEventSource(MoveWheneverAsked);
+  int sumX = 0, sumY = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    sumX += TMouse::XSpeed();
+    sumY += TMouse::YSpeed();
+  }
+  Platform::SetEventSource(nullptr);
+  const int x = Platform::MouseX(), y = Platform::MouseY();
+  EXPECT_EQ(sumX, x - 150) << "the speeds add up to the whole motion";
+  EXPECT_EQ(sumY, y - 110);
+  EXPECT_EQ(x - TestWindow->X, 50) << "the window keeps up with the pointer";
+  EXPECT_EQ(y - TestWindow->Y, 10);
+}
 
 TEST_F(Drag, MotionUpToTheHitFrameIsIgnoredThenThePointerOffsetStaysConstant) {
   Game::CreateDemoWindows();

@@ -62,7 +62,7 @@ TEST_F(Input, PointerButtonsAndWheelFollowThePostsAndFocusChangesClearThem) {
   EXPECT_EQ(MouseX(), -40) << "the pointer stays where it was";
 }
 
-TEST_F(Input, EveryQueryTakesInPendingEventsFirst) {
+TEST_F(Input, EventsAreTakenInOnceAtTheFirstQueryOfEachFrame) {
   pumped = 0;
   SetEventSource(CountPumps);
   MouseX();
@@ -71,5 +71,26 @@ TEST_F(Input, EveryQueryTakesInPendingEventsFirst) {
   MouseDown(1);
   KeyHit(27);
   AppTerminate();
-  EXPECT_EQ(pumped, 6);
+  EXPECT_EQ(pumped, 1) << "one frame, one collection";
+  NewInputFrame();
+  EXPECT_EQ(pumped, 1) << "not before a query asks";
+  AppTerminate();
+  MouseX();
+  EXPECT_EQ(pumped, 2);
+  SetEventSource(CountPumps);
+  KeyHit(27);
+  EXPECT_EQ(pumped, 3) << "a new source is asked at the next query";
+}
+
+// A window system with a motion of 10 pixels pending whenever it is asked.
+int pointerX = 0;
+void MoveOnEveryCollection() { PostPointer(pointerX += 10, 0); }
+
+TEST_F(Input, AMotionThatArrivesMidFrameWaitsForTheNextFrame) {
+  SetEventSource(MoveOnEveryCollection);
+  const int first = MouseX();
+  EXPECT_EQ(MouseX(), first) << "two reads in one frame agree";
+  NewInputFrame();
+  EXPECT_EQ(MouseX(), first + 10);
+  EXPECT_EQ(MouseX(), first + 10);
 }

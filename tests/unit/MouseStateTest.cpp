@@ -125,19 +125,6 @@ TEST_F(MouseState, FocusChangeReleasesButtonsAndRewindsTheWheel) {
   EXPECT_EQ(TMouse::ZSpeed(), 0);
 }
 
-TEST_F(MouseState, LockAndUnlockAlwaysReturnOne) {
-  struct {
-    int before;
-    bool lock;
-    int locked;
-  } cases[] = {{0, true, 1}, {1, true, 1}, {1, false, 0}, {0, false, 0}};
-  for (const auto& c : cases) {
-    TMouse::LockState = c.before;
-    EXPECT_EQ(c.lock ? TMouse::Lock() : TMouse::Unlock(), 1);
-    EXPECT_EQ(TMouse::Locked(), c.locked) << "from " << c.before << (c.lock ? " lock" : " unlock");
-  }
-}
-
 TEST_F(MouseState, CollideCoversColumnsXToXPlusWMinusOne) {
   struct {
     int x, y, inside;

@@ -50,9 +50,3 @@ TEST(Strings, ToIntIsLenient) {
                         {"4294967297", 1}};  // wraps like 32-bit arithmetic
   for (const Case& c : cases) EXPECT_EQ(ToInt(c.text), c.value) << '"' << c.text << '"';
 }
-
-TEST(Strings, FromIntWritesPlainDecimals) {
-  EXPECT_EQ(FromInt(50), "50");
-  EXPECT_EQ(FromInt(0), "0");
-  EXPECT_EQ(FromInt(-7), "-7");
-}

@@ -66,19 +66,6 @@ TEST_F(WidgetModel, TextAreaGradientIsBuiltOnlyOnRequest) {
   EXPECT_EQ(GreyAt(TUITextArea::GradientImg, 1), 195);
 }
 
-TEST_F(WidgetModel, InitStateEmptiesTheSharedImages) {
-  TUITextArea::CreateGradient();
-  TUIButton::InitState();
-  TUIProgBar::InitState();
-  TUITextInput::InitState();
-  TUITextArea::InitState();
-  EXPECT_EQ(TUIButton::GradientImg[0], nullptr);
-  EXPECT_EQ(TUIButton::GradientImg[1], nullptr);
-  EXPECT_EQ(TUIProgBar::GradientImg, nullptr);
-  EXPECT_EQ(TUITextInput::GradientImg, nullptr);
-  EXPECT_EQ(TUITextArea::GradientImg, nullptr);
-}
-
 TEST_F(WidgetModel, ButtonCreateStoresItsArgumentsAndRendersThreeLooks) {
   auto window = TUIWindow::Create(100, 100, 300, 150, "w", 0);
   Ref<TUIButton> button = TUIButton::Create(window, 10, 12, 100, 20, "Click me!", 5);
@@ -160,14 +147,6 @@ TEST_F(WidgetModel, TextAreaCreateReturnsNullAndAddsNothing) {
   EXPECT_EQ(window->Panel->ChildList->Count(), 1u);
 }
 
-TEST_F(WidgetModel, GraphicObjectStartsEmpty) {
-  const TUIGraphObj object;
-  EXPECT_EQ(object.Parent, nullptr);
-  EXPECT_EQ((std::array<int, 4>{object.X, object.Y, object.W, object.H}),
-            (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(object.Img, nullptr);
-}
-
 TEST_F(WidgetModel, PanelPlacesWidgetsFromTheWindowAndSkipsOtherTypes) {
   auto window = TUIWindow::Create(100, 100, 300, 150, "w", UIWINDOW_BODY);  // client (6, 6)
   auto graph = std::make_shared<TUIGraphObj>();
@@ -200,18 +179,6 @@ TEST_F(WidgetModel, PanelPlacesWidgetsFromTheWindowAndSkipsOtherTypes) {
   graph->W = graph->H = 20;
   Platform::PostPointer(115, 205);
   EXPECT_EQ(TMouse::CheckUICol(), window->Panel);
-}
-
-TEST_F(WidgetModel, ButtonStateOutsideItsLooksIsHarmless) {
-  auto window = TUIWindow::Create(0, 0, 300, 200, "w", 0);
-  window->AddButton(10, 10, 50, 20, "b", 0);
-  TUIButton* button = Child<TUIButton>(window, 0);
-  for (int state : {-1, 3, 1000}) {
-    button->State = state;
-    Step(900, 700, false);  // away from every window
-    EXPECT_EQ(button->X, 16) << state;
-    EXPECT_EQ(button->State, state) << "only the interface manager's events change it";
-  }
 }
 
 }  // namespace

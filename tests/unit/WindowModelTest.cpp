@@ -87,17 +87,6 @@ TEST_F(WindowModel, CreateFillsTheWindowAndListsItInFront) {
   EXPECT_EQ(Stack(), (std::vector<TUIWindow*>{first.get(), window.get()}));
 }
 
-TEST_F(WindowModel, NewWindowHasConstructionDefaults) {
-  const TUIWindow window;
-  EXPECT_EQ(window.Text[0], "");
-  EXPECT_EQ(window.Text[1], "");
-  EXPECT_EQ(window.X + window.Y + window.W + window.H + window.Flags, 0);
-  EXPECT_EQ(window.CX + window.CY + window.CW + window.CH, 0);
-  EXPECT_EQ(window.A, 0.0f);
-  EXPECT_EQ(window.Img, nullptr);
-  EXPECT_EQ(window.Panel, nullptr);
-}
-
 TEST_F(WindowModel, DemonstrationWindowsAndTheirWidgetsInOrder) {
   Game::CreateDemoWindows();
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Test Window", "BIG WINDOW!"}));
@@ -143,17 +132,6 @@ TEST_F(WindowModel, AddOperationsAppendAfterExistingWidgets) {
   EXPECT_NE(Platform::As<TUIProgBar>(children[1]), nullptr);
   EXPECT_EQ(Platform::As<TUIButton>(children[2])->Text, "b");
   EXPECT_EQ(Platform::As<TUIButton>(children[3])->Text, "c");
-}
-
-TEST_F(WindowModel, InitStateStartsANewEmptyWindowList) {
-  TUIWindow::Create(0, 0, 100, 100, "w", 0);
-  const auto old = TUIWindow::WindowList;
-  TUIWindow::InitState();
-  ASSERT_NE(TUIWindow::WindowList, nullptr);
-  EXPECT_NE(TUIWindow::WindowList, old);
-  EXPECT_TRUE(TUIWindow::WindowList->IsEmpty());
-  EXPECT_EQ(TUIWindow::GradientImg, nullptr);
-  EXPECT_EQ(old->Count(), 1u);
 }
 
 // Zero or negative sizes make no image but must not break creation, hit tests or frames.

@@ -10,15 +10,16 @@
 
 using Platform::As;
 
-void TInterface::Init() {
+int TInterface::Init() {
   // The text area's gradient is not built: nothing creates a text area.
   TUIWindow::CreateGradient();
   TUIButton::CreateGradient();
   TUIProgBar::CreateGradient();
   TUITextInput::CreateGradient();
+  return 0;
 }
 
-void TInterface::Update() {
+int TInterface::Update() {
   // While locked, FocusObject stays the object that was hit, wherever the pointer goes.
   if (!TMouse::Locked()) {
     TMouse::FocusObject = TMouse::CheckUICol();
@@ -41,17 +42,20 @@ void TInterface::Update() {
   }
   // Mouse handling comes first, so a raised or moved window is drawn so in this frame.
   TUIWindow::UpdateAll();
+  return 0;
 }
 
-void TInterface::OnMouseLeave() {
+int TInterface::OnMouseLeave() {
   if (TUIButton* button = As<TUIButton>(TMouse::LastFocusObject)) button->State = 0;
+  return 0;
 }
 
-void TInterface::OnMouseOver() {
+int TInterface::OnMouseOver() {
   if (TUIButton* button = As<TUIButton>(TMouse::FocusObject)) button->State = 1;
+  return 0;
 }
 
-void TInterface::OnMouseHit() {
+int TInterface::OnMouseHit() {
   const Platform::Ref<Platform::TObject>& focus = TMouse::FocusObject;
   if (TUIWindow* window = As<TUIWindow>(focus)) {
     TMouse::Lock();
@@ -68,13 +72,16 @@ void TInterface::OnMouseHit() {
     bar->OnClick();
     bar->Parent->Parent->BringToFront();
   }
+  return 0;
 }
 
-void TInterface::OnMouseDown() {
+int TInterface::OnMouseDown() {
   if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) window->Drag();
   if (TUIButton* button = As<TUIButton>(TMouse::FocusObject)) button->State = 2;
+  return 0;
 }
 
-void TInterface::OnMouseRelease() {
+int TInterface::OnMouseRelease() {
   if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) window->StopDrag();
+  return 0;
 }

@@ -4,21 +4,22 @@
 // first window). Update, once per frame after TMouse::Update, finds the object under the
 // pointer, turns the left button into leave, over, hit, down and release events for windows,
 // panels, buttons and progress bars, then draws every window. Its state is TMouse's focus
-// slots and lock; it is the only place where mouse input reaches interface objects.
+// slots and lock; it is the only place where mouse input reaches interface objects. Every
+// operation returns 0.
 #pragma once
 
 class TInterface {
  public:
-  static void Init();
-  static void Update();
+  static int Init();
+  static int Update();
   // The pointer left LastFocusObject: a button there goes back to its normal look.
-  static void OnMouseLeave();
+  static int OnMouseLeave();
   // The pointer is over FocusObject: a button there shows its hover look.
-  static void OnMouseOver();
+  static int OnMouseOver();
   // The left button is held on FocusObject and the mouse is free: raise, lock, click.
-  static void OnMouseHit();
+  static int OnMouseHit();
   // The left button is held on the locked FocusObject: drag a window, press a button.
-  static void OnMouseDown();
+  static int OnMouseDown();
   // The left button is not held: a window under or locked to the pointer ends its drag.
-  static void OnMouseRelease();
+  static int OnMouseRelease();
 };

@@ -1,0 +1,69 @@
+#include "Platform/WindowEvents.h"
+
+#include <SDL.h>
+
+namespace Platform {
+
+namespace {
+
+Uint8 SdlButton(int button) {
+  switch (button) {
+    case 1:
+      return SDL_BUTTON_LEFT;
+    case 2:
+      return SDL_BUTTON_RIGHT;
+    case 3:
+      return SDL_BUTTON_MIDDLE;
+    default:
+      return static_cast<Uint8>(button);
+  }
+}
+
+}  // namespace
+
+bool QueueWindowEvent(WindowEvent kind, int value, int x, int y) {
+  SDL_Event event{};
+  switch (kind) {
+    case WindowEvent::Quit:
+      event.type = SDL_QUIT;
+      break;
+    case WindowEvent::Close:
+    case WindowEvent::FocusGained:
+    case WindowEvent::FocusLost:
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = kind == WindowEvent::Close         ? SDL_WINDOWEVENT_CLOSE
+                           : kind == WindowEvent::FocusGained ? SDL_WINDOWEVENT_FOCUS_GAINED
+                                                              : SDL_WINDOWEVENT_FOCUS_LOST;
+      break;
+    case WindowEvent::KeyDown:
+    case WindowEvent::KeyRepeat:
+      event.type = SDL_KEYDOWN;
+      event.key.state = SDL_PRESSED;
+      event.key.repeat = kind == WindowEvent::KeyRepeat;
+      event.key.keysym.sym = value;
+      break;
+    case WindowEvent::Motion:
+      event.type = SDL_MOUSEMOTION;
+      event.motion.x = x;
+      event.motion.y = y;
+      break;
+    case WindowEvent::ButtonDown:
+    case WindowEvent::ButtonUp:
+      event.type = kind == WindowEvent::ButtonDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      event.button.button = SdlButton(value);
+      event.button.state = kind == WindowEvent::ButtonDown ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = x;
+      event.button.y = y;
+      break;
+    case WindowEvent::Wheel:
+    case WindowEvent::WheelFlipped:
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.y = value;
+      event.wheel.direction =
+          kind == WindowEvent::Wheel ? SDL_MOUSEWHEEL_NORMAL : SDL_MOUSEWHEEL_FLIPPED;
+      break;
+  }
+  return SDL_PushEvent(&event) == 1;
+}
+
+}  // namespace Platform

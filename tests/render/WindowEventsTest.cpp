@@ -1,0 +1,80 @@
+// The event pump: window-system events, put into the real event queue, as the input snapshot
+// sees them at the next collection.
+#include <functional>
+#include <vector>
+
+#include "GraphicsFixture.h"
+#include "Platform/Input.h"
+#include "Platform/WindowEvents.h"
+
+using namespace Platform;
+
+namespace {
+
+struct Queued {
+  WindowEvent kind;
+  int value = 0, x = 0, y = 0;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Queued> events;
+  std::function<void()> check;
+};
+
+using WindowEvents = GraphicsTest;
+
+TEST_F(WindowEvents, EachKindReachesTheSnapshotAtTheNextCollection) {
+  using enum WindowEvent;
+  const Case cases[] = {
+      {"a key press, not its repeats",
+       {{KeyDown, 27}, {KeyRepeat, 27}, {KeyRepeat, 27}},
+       [] { EXPECT_EQ(KeyHit(27), 1); }},
+      {"the system's quit request", {{Quit}}, [] { EXPECT_EQ(AppTerminate(), 1); }},
+      {"the close box", {{Close}}, [] { EXPECT_EQ(AppTerminate(), 1); }},
+      {"motion, the last one counts",
+       {{Motion, 0, 10, 20}, {Motion, 0, -30, 900}},
+       [] {
+         EXPECT_EQ(MouseX(), -30);
+         EXPECT_EQ(MouseY(), 900);
+       }},
+      {"a press moves the pointer to where it happened",
+       {{ButtonDown, 1, 40, 50}, {ButtonDown, 2, 41, 51}, {ButtonDown, 3, 42, 52}},
+       [] {
+         EXPECT_EQ(MouseDown(1) + MouseDown(2) + MouseDown(3), 3);
+         EXPECT_EQ(MouseX(), 42);
+         EXPECT_EQ(MouseY(), 52);
+       }},
+      {"a release", {{ButtonDown, 1}, {ButtonUp, 1, 5, 6}}, [] {
+         EXPECT_EQ(MouseDown(1), 0);
+         EXPECT_EQ(MouseX(), 5);
+       }},
+      {"wheel notches add up", {{Wheel, 3}, {Wheel, -1}}, [] { EXPECT_EQ(MouseZ(), 2); }},
+      {"a flipped wheel counts the other way", {{WheelFlipped, 2}},
+       [] { EXPECT_EQ(MouseZ(), -2); }},
+      {"focus lost releases the buttons and the wheel goes back to 0",
+       {{Motion, 0, 70, 80}, {ButtonDown, 1, 70, 80}, {ButtonDown, 2, 70, 80}, {Wheel, 4},
+        {FocusLost}},
+       [] {
+         EXPECT_EQ(MouseDown(1) + MouseDown(2), 0);
+         EXPECT_EQ(MouseZ(), 0);
+         EXPECT_EQ(MouseX(), 70) << "the pointer stays";
+       }},
+      {"focus gained likewise", {{ButtonDown, 1}, {Wheel, -2}, {FocusGained}}, [] {
+         EXPECT_EQ(MouseDown(1), 0);
+         EXPECT_EQ(MouseZ(), 0);
+       }},
+      {"a press after the focus change counts", {{FocusGained}, {ButtonDown, 1}},
+       [] { EXPECT_EQ(MouseDown(1), 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetInput();
+    for (const Queued& e : c.events) ASSERT_TRUE(QueueWindowEvent(e.kind, e.value, e.x, e.y));
+    NewInputFrame();
+    c.check();
+  }
+  ResetInput();
+}
+
+}  // namespace
