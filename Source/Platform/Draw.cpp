@@ -210,35 +210,35 @@ void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h,
                    float(r.y + r.h) / h, tint);
     return;
   }
-  Render::Quad(image->Texture(), CurrentMode(), exact, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, tint);
+  // An opaque image needs no mask even when stretched.
+  const Render::Mode mode = image->Opaque() ? binary : CurrentMode();
+  Render::Quad(image->Texture(), mode, exact, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, tint);
 }
 
 Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {
   Ref<TPixmap> pixmap = CreatePixmap(w, h, PF_RGBA8888, 4);
   if (!pixmap) return nullptr;
-  // What lies outside the back buffer reads as the clear colour, as if the clear had
-  // reached it.
-  const auto clamp = [](int c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
-  int clsRed, clsGreen, clsBlue;
-  Render::GetClearColor(clsRed, clsGreen, clsBlue);
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col) {
-      std::uint8_t* p = pixmap->Row(row) + 4 * col;
-      p[0] = clamp(clsRed), p[1] = clamp(clsGreen), p[2] = clamp(clsBlue), p[3] = 255;
-    }
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min<long long>(static_cast<long long>(x) + w, Render::Width());
   const int bottom = std::min<long long>(static_cast<long long>(y) + h, Render::Height());
-  if (!Render::Active() || left >= right || top >= bottom) return pixmap;
-  std::vector<std::uint8_t> inside(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
-  Render::ReadPixels(left, top, right - left, bottom - top, inside.data());
-  for (int row = top; row < bottom; ++row) {
-    const std::uint8_t* from =
-        inside.data() + static_cast<std::size_t>(row - top) * (right - left) * 4;
-    std::uint8_t* to = pixmap->Row(row - y) + 4 * (left - x);
-    for (int col = 0; col < right - left; ++col, from += 4, to += 4)
-      to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = 255;
+  const bool any = Render::Active() && left < right && top < bottom;
+  if (!any || left != x || top != y || right - left != w || bottom - top != h) {
+    // What lies outside the back buffer reads as the clear colour, as if the clear had
+    // reached it.
+    const auto clamp = [](int c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
+    int red, green, blue;
+    Render::GetClearColor(red, green, blue);
+    for (int row = 0; row < h; ++row)
+      for (std::uint8_t *p = pixmap->Row(row), *end = p + 4 * w; p != end; p += 4)
+        p[0] = clamp(red), p[1] = clamp(green), p[2] = clamp(blue), p[3] = 255;
   }
+  if (!any) return pixmap;
+  Render::ReadPixels(left, top, right - left, bottom - top, pixmap->Row(top - y) + 4 * (left - x),
+                     pixmap->Pitch());
+  for (int row = top; row < bottom; ++row)  // the back buffer is opaque
+    for (std::uint8_t *p = pixmap->Row(row - y) + 4 * (left - x), *end = p + 4 * (right - left);
+         p != end; p += 4)
+      p[3] = 255;
   return pixmap;
 }
 

@@ -54,15 +54,18 @@ TImage::TImage(const TPixmap& rgba, int flags)
       flags_(flags),
       opaque_(true),
       hasOpaqueRects_(false) {
-  std::vector<std::uint8_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(width_) * height_ * 4);
-  for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* row = rgba.Row(y);
-    pixels.insert(pixels.end(), row, row + 4 * width_);
-    for (int x = 0; x < width_; ++x) opaque_ = opaque_ && row[4 * x + 3] == 255;
+  // The renderer takes tightly packed rows: the pixmap's own when they are.
+  std::vector<std::uint8_t> packed;
+  const std::uint8_t* pixels = rgba.Row(0);
+  if (rgba.Pitch() != 4 * width_) {
+    packed.reserve(static_cast<std::size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y) packed.insert(packed.end(), rgba.Row(y), rgba.Row(y) + 4 * width_);
+    pixels = packed.data();
   }
-  hasOpaqueRects_ = FindOpaqueRects(pixels.data(), width_, height_, opaqueRects_);
-  texture_ = Render::CreateTexture(width_, height_, pixels.data(), flags & FILTEREDIMAGE);
+  for (std::size_t i = 3; i < static_cast<std::size_t>(width_) * height_ * 4 && opaque_; i += 4)
+    opaque_ = pixels[i] == 255;
+  hasOpaqueRects_ = FindOpaqueRects(pixels, width_, height_, opaqueRects_);
+  texture_ = Render::CreateTexture(width_, height_, pixels, flags & FILTEREDIMAGE);
 }
 
 TImage::~TImage() { Render::ReleaseTexture(texture_); }

@@ -1,8 +1,9 @@
 // TImage: a drawable image made from a pixmap.
 //
 // An image's pixels go to the renderer once, when it is made, and live there (in GL while
-// graphics are open, in main memory otherwise); the image keeps only what drawing needs to
-// know about them: its size, its flags, whether every pixel is opaque. Images can be made
+// graphics are open, in main memory otherwise; images with the same pixels share them); the
+// image keeps only what drawing needs to know about them: its size, its flags, which pixels
+// are opaque. Images can be made
 // (and tested) before or without graphics. Filtered images are scaled bilinearly with
 // clamped edges; unfiltered ones take the nearest pixel. Images are shared by Ref and not
 // copied.

@@ -59,9 +59,10 @@ int ReadPixel(const Ref<TPixmap>& pixmap, int x, int y) {
 Ref<TPixmap> ColorKeyPixmap(const Ref<TPixmap>& pixmap, int red, int green, int blue) {
   if (!pixmap) return nullptr;
   const int w = pixmap->Width(), h = pixmap->Height();
+  const bool grey = pixmap->Format() == PF_I8;
   auto rgb = [&](int x, int y) {
-    const auto c = static_cast<std::uint32_t>(ReadPixel(pixmap, x, y));
-    return Rgb{int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)};
+    const std::uint8_t* p = pixmap->Row(y) + (grey ? x : 4 * x);
+    return grey ? Rgb{p[0], p[0], p[0]} : Rgb{p[0], p[1], p[2]};
   };
   auto isKey = [&](const Rgb& c) { return c.r == red && c.g == green && c.b == blue; };
 

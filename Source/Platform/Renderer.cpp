@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "Platform/Coverage.h"
 #include "Platform/FontData.h"
@@ -46,7 +48,9 @@ constexpr int kModes = 3;
 struct TextureSlot {
   GLuint name = 0;  // 0 while its pixels are in main memory
   int width = 0, height = 0;
-  bool filtered = false, live = false;
+  bool filtered = false;
+  int users = 0;  // 0: the slot is free
+  std::uint64_t hash = 0;
   std::vector<std::uint8_t> pixels;  // while there is no GL texture
 };
 
@@ -115,6 +119,9 @@ struct State {
   std::vector<Command> commands;
   std::vector<TextureSlot> textures;  // handle h is textures[h - 1]
   std::vector<Texture> freeHandles;
+  // Textures by the hash of their pixels: identical images (the same look on many windows)
+  // share one texture.
+  std::unordered_multimap<std::uint64_t, Texture> byHash;
   bool clearPending = false;
   int clearColor[3] = {0, 0, 0};
   GLuint boundTexture = 0, boundSampler = 0;
@@ -176,7 +183,20 @@ GLuint MakeAtlas() {
 TextureSlot* SlotOf(Texture texture) {
   if (texture == kAtlas || texture > gl.textures.size()) return nullptr;
   TextureSlot& slot = gl.textures[texture - 1];
-  return slot.live ? &slot : nullptr;
+  return slot.users > 0 ? &slot : nullptr;
+}
+
+std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba, bool filtered) {
+  std::uint64_t hash = (std::uint64_t(w) << 33 ^ std::uint64_t(h) << 1 ^ filtered) * 0x9E3779B97F4A7C15ull;
+  const std::size_t bytes = std::size_t(w) * h * 4;
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= bytes; i += 8) {
+    std::memcpy(&word, rgba + i, 8);
+    hash = (hash ^ word) * 0x100000001B3ull;
+    hash ^= hash >> 29;
+  }
+  for (; i < bytes; ++i) hash = (hash ^ rgba[i]) * 0x100000001B3ull;
+  return hash;
 }
 
 // The GL name of a texture, uploading pixels kept in main memory first.
@@ -374,7 +394,7 @@ void Stop() {
     // The context is about to go: textures take their pixels back into main memory.
     for (std::size_t i = 0; i < gl.textures.size(); ++i) {
       TextureSlot& slot = gl.textures[i];
-      if (!slot.live || !slot.name) continue;
+      if (slot.users == 0 || !slot.name) continue;
       slot.pixels = TexturePixels(static_cast<Texture>(i + 1));
       slot.name = 0;
     }
@@ -391,6 +411,15 @@ int Width() { return gl.active ? gl.width : 0; }
 int Height() { return gl.active ? gl.height : 0; }
 
 Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
+  const std::uint64_t hash = HashOf(w, h, rgba, filtered);
+  const std::size_t bytes = std::size_t(w) * h * 4;
+  for (auto [it, end] = gl.byHash.equal_range(hash); it != end; ++it) {
+    TextureSlot& same = gl.textures[it->second - 1];
+    if (same.width != w || same.height != h || same.filtered != filtered) continue;
+    if (std::memcmp(TexturePixels(it->second).data(), rgba, bytes) != 0) continue;
+    ++same.users;
+    return it->second;
+  }
   Texture handle;
   if (!gl.freeHandles.empty()) {
     handle = gl.freeHandles.back();
@@ -400,17 +429,27 @@ Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
     handle = static_cast<Texture>(gl.textures.size());
   }
   TextureSlot& slot = gl.textures[handle - 1];
-  slot = TextureSlot{0, w, h, filtered, true, {}};
+  slot = TextureSlot{0, w, h, filtered, 1, hash, {}};
   if (gl.active)
     slot.name = Upload(w, h, rgba, filtered);
   else
-    slot.pixels.assign(rgba, rgba + static_cast<std::size_t>(w) * h * 4);
+    slot.pixels.assign(rgba, rgba + bytes);
+  gl.byHash.emplace(hash, handle);
   return handle;
 }
 
 void ReleaseTexture(Texture texture) {
   TextureSlot* slot = SlotOf(texture);
   if (!slot) return;
+  if (slot->users > 1) {
+    --slot->users;
+    return;
+  }
+  for (auto [it, end] = gl.byHash.equal_range(slot->hash); it != end; ++it)
+    if (it->second == texture) {
+      gl.byHash.erase(it);
+      break;
+    }
   if (slot->name && gl.active) {
     for (const QuadRecord& quad : gl.quads)
       if (quad.texture == texture) {
@@ -505,15 +544,18 @@ void Flush() {
   gl.commands.clear();
 }
 
-void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba) {
+void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {
   Flush();
   if (!gl.active || w <= 0 || h <= 0) return;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, pitch / 4);
   glReadPixels(x, gl.height - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   // GL's rows run bottom up: swap them in place.
-  const std::size_t pitch = static_cast<std::size_t>(w) * 4;
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
   for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
-    std::swap_ranges(rgba + top * pitch, rgba + (top + 1) * pitch, rgba + bottom * pitch);
+    std::swap_ranges(rgba + top * std::size_t(pitch), rgba + top * std::size_t(pitch) + row,
+                     rgba + bottom * std::size_t(pitch));
 }
 
 }  // namespace Platform::Render

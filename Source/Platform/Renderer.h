@@ -65,7 +65,8 @@ void GetClearColor(int& red, int& green, int& blue);
 // Fills the whole back buffer with the clear colour, dropping the quads queued so far.
 void Clear();
 void Flush();
-// Reads the rectangle, which must lie inside the back buffer, top row first, as RGBA.
-void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba);
+// Reads the rectangle, which must lie inside the back buffer, top row first, as RGBA, with
+// `pitch` bytes from one row to the next.
+void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch);
 
 }  // namespace Platform::Render

@@ -142,7 +142,10 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
   auto pixmap = CreatePixmap(4, 4, PF_RGBA8888);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) WritePixel(pixmap, x, y, GenRgb(200, 10, 10, 255));
-  const Ref<TImage> image = LoadImage(pixmap, 0), other = LoadImage(pixmap, 0);
+  const Ref<TImage> image = LoadImage(pixmap, 0), same = LoadImage(pixmap, 0);
+  WritePixel(pixmap, 0, 0, GenRgb(0, 0, 0, 255));
+  const Ref<TImage> other = LoadImage(pixmap, 0);
+  ASSERT_EQ(image->Texture(), same->Texture()) << "images with the same pixels share a texture";
   struct Case {
     const char* name;
     void (*draw)(const Ref<TImage>&, const Ref<TImage>&);

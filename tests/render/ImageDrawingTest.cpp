@@ -101,3 +101,19 @@ TEST_F(ImageDrawing, ColourKeyedLookKeepsItsShapeThroughTheBackBuffer) {
   EXPECT_EQ(At(51, 52), Rgb(255, 255, 255)) << "keyed row";
   SetMaskColor(0, 0, 0);
 }
+
+TEST_F(ImageDrawing, ImagesKeepTheirPixelsWhenASharerGoesAndAcrossReopenedGraphics) {
+  auto first = Quad(255), second = Quad(255);  // the same pixels: one texture between them
+  first = nullptr;
+  DrawImage(second, 60, 60);
+  EXPECT_EQ(At(61, 60), Rgb(0, 255, 0)) << "still there after the other image went";
+
+  // Closing graphics takes the pixels out of GL; the image draws them again when reopened.
+  EndGraphics();
+  ASSERT_TRUE(Graphics(1024, 768)) << GraphicsError();
+  SetClsColor(255, 255, 255);
+  Cls();
+  DrawImage(second, 70, 70);
+  EXPECT_EQ(At(70, 71), Rgb(0, 0, 255));
+  EXPECT_EQ(ImageRgb(second, 1, 0), Rgb(0, 255, 0));
+}
