@@ -47,14 +47,14 @@ bool TCoverage::Covers(const TRect& rect) const {
   const TRect r = Clip(rect);
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return true;
   for (int y = r.y0; y < r.y1;) {
-    // A band's bits are those covered on all its rows: one check stands for 16 rows.
-    if (y % kBand == 0 && y + kBand <= r.y1) {
-      if (!WordsCovered(Band(y / kBand), r.x0, r.x1)) return false;
-      y += kBand;
-    } else {
-      if (!WordsCovered(Row(y), r.x0, r.x1)) return false;
-      ++y;
+    // A band's bits are those covered on all its rows: one check stands for its rows, and
+    // only a band partly covered needs them read one by one.
+    const int bandEnd = std::min((y / kBand + 1) * kBand, r.y1);
+    if (!WordsCovered(Band(y / kBand), r.x0, r.x1)) {
+      for (int row = y; row < bandEnd; ++row)
+        if (!WordsCovered(Row(row), r.x0, r.x1)) return false;
     }
+    y = bandEnd;
   }
   return true;
 }
@@ -72,8 +72,8 @@ void TCoverage::UncoveredParts(const TRect& rect, std::vector<TRect>& parts) con
   for (int y = r.y0; y < r.y1;) {
     int rows = 1;
     spans_.clear();
-    if (y % kBand == 0 && y + kBand <= r.y1 && WordsCovered(Band(y / kBand), r.x0, r.x1)) {
-      rows = kBand;  // all covered: no runs
+    if (WordsCovered(Band(y / kBand), r.x0, r.x1)) {
+      rows = std::min((y / kBand + 1) * kBand, r.y1) - y;  // the rest of the band: no runs
     } else {
       const std::uint64_t* bits = Row(y);
       const Span span(r.x0, r.x1);

@@ -22,8 +22,11 @@ void TUIPanel::Update() {
   X = Parent->X + Parent->CX + LX;
   Y = Parent->Y + Parent->CY + LY;
   for (const Ref<TObject>& child : *ChildList) {
-    if (TUIButton* button = As<TUIButton>(child)) button->Update();
-    if (TUIProgBar* bar = As<TUIProgBar>(child)) bar->Update();
-    if (TUITextInput* input = As<TUITextInput>(child)) input->Update();
+    if (TUIButton* button = As<TUIButton>(child))
+      button->Update();
+    else if (TUIProgBar* bar = As<TUIProgBar>(child))
+      bar->Update();
+    else if (TUITextInput* input = As<TUITextInput>(child))
+      input->Update();
   }
 }
