@@ -23,6 +23,7 @@ struct WindowState {
   SDL_GLContext context = nullptr;
   bool open = false;
   int width = 0, height = 0;
+  int swapInterval = 0;  // as last asked for
   PresentHook presentHook = nullptr;
   void* presentUser = nullptr;
 };
@@ -172,6 +173,7 @@ bool Graphics(int w, int h, int depth, int, int) {
   if (!ws.context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(ws.window, ws.context);
   SDL_GL_SetSwapInterval(0);  // where the window system cannot, presenting still works
+  ws.swapInterval = 0;
   std::string reason;
   if (!Render::Start(w, h, reason)) return Fail(reason);
   ws.open = true;
@@ -196,7 +198,8 @@ void Flip(int sync) {
   Render::Flush();
   if (ws.presentHook) ws.presentHook(ws.presentUser);
   if (!ws.window) return;
-  SDL_GL_SetSwapInterval(sync ? 1 : 0);
+  // Asking the window system costs a round trip: only when the wish changes.
+  if ((sync ? 1 : 0) != ws.swapInterval) SDL_GL_SetSwapInterval(ws.swapInterval = sync ? 1 : 0);
   SDL_GL_SwapWindow(ws.window);
 }
 

@@ -35,15 +35,18 @@ struct Fate {
   int first, count;
 };
 
+// The fragment programs: one per mode, and one for opaque quads drawn untinted (white),
+// which a software rasteriser can copy without any arithmetic.
+constexpr int kPrograms = 4;
+constexpr int kUntinted = 3;
+
 // A run of quads drawn with one GL call.
 struct Command {
   GLuint texture;
-  Mode mode;
+  int program;
   bool nearest;
   int firstQuad, quadCount;
 };
-
-constexpr int kModes = 3;
 
 struct TextureSlot {
   GLuint name = 0;  // 0 while its pixels are in main memory
@@ -82,7 +85,7 @@ void main() {
 
 // One program per mode: a software rasteriser pays for a discard or blending on every
 // pixel of a draw that might use them, so the opaque program has neither.
-const char* kFragmentShaders[kModes] = {
+const char* kFragmentShaders[kPrograms] = {
     R"(#version 330 core
 in vec2 vUV;
 flat in vec4 vTint;
@@ -105,12 +108,17 @@ flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() { oColor = vTint * texture(uTexture, vUV); })",
+    R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uTexture, vUV).rgb, 1.0); })",
 };
 
 struct State {
   bool active = false;
   int width = 0, height = 0;
-  GLuint programs[kModes] = {}, vao = 0, vbo = 0, ibo = 0, atlas = 0, nearest = 0;
+  GLuint programs[kPrograms] = {}, vao = 0, vbo = 0, ibo = 0, atlas = 0, nearest = 0;
   std::vector<QuadRecord> quads;
   std::vector<Fate> fates;
   std::vector<TRect> parts;
@@ -125,7 +133,7 @@ struct State {
   bool clearPending = false;
   int clearColor[3] = {0, 0, 0};
   GLuint boundTexture = 0, boundSampler = 0;
-  Mode boundMode = Mode::Mask;
+  int boundProgram = int(Mode::Mask);
 };
 
 // Never destroyed: images held by type-level state release their textures during static
@@ -211,16 +219,22 @@ GLuint NameOf(Texture texture) {
   return slot->name;
 }
 
-void ApplyMode(Mode mode) {
-  if (mode == gl.boundMode) return;
-  glUseProgram(gl.programs[int(mode)]);
-  if (mode == Mode::Alpha) {
+void UseProgram(int program) {
+  if (program == gl.boundProgram) return;
+  glUseProgram(gl.programs[program]);
+  constexpr int kAlpha = int(Mode::Alpha);
+  if (program == kAlpha) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  } else if (gl.boundMode == Mode::Alpha) {
+  } else if (gl.boundProgram == kAlpha) {
     glDisable(GL_BLEND);
   }
-  gl.boundMode = mode;
+  gl.boundProgram = program;
+}
+
+int ProgramOf(const QuadRecord& q) {
+  const bool white = q.tint.r == 1 && q.tint.g == 1 && q.tint.b == 1;
+  return q.mode == Mode::Opaque && white && FastPaths() ? kUntinted : int(q.mode);
 }
 
 // A coordinate as a whole pixel, kept just outside the back buffer when far beyond it.
@@ -262,10 +276,11 @@ void Cull() {
 void Emit(const QuadRecord& q, bool nearest) {
   const GLuint texture = NameOf(q.texture);
   const int index = static_cast<int>(gl.vertices.size() / 4);
+  const int program = ProgramOf(q);
   const Command& last = gl.commands.empty() ? Command{} : gl.commands.back();
-  if (gl.commands.empty() || last.texture != texture || last.mode != q.mode ||
+  if (gl.commands.empty() || last.texture != texture || last.program != program ||
       last.nearest != nearest)
-    gl.commands.push_back({texture, q.mode, nearest, index, 0});
+    gl.commands.push_back({texture, program, nearest, index, 0});
   ++gl.commands.back().quadCount;
   gl.vertices.push_back({q.x0, q.y0, q.u0, q.v0, q.tint});
   gl.vertices.push_back({q.x1, q.y0, q.u1, q.v0, q.tint});
@@ -301,7 +316,7 @@ void EmitAll() {
 }
 
 void Draw(const Command& command) {
-  ApplyMode(command.mode);
+  UseProgram(command.program);
   Bind(command.texture);
   const GLuint sampler = command.nearest ? gl.nearest : 0;  // 0: the texture's own filter
   if (sampler != gl.boundSampler) {
@@ -327,9 +342,9 @@ bool Start(int width, int height, std::string& error) {
   gl.height = height;
 
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  for (int mode = 0; mode < kModes && error.empty(); ++mode) {
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[mode], error);
-    const GLuint program = gl.programs[mode] = glCreateProgram();
+  for (int i = 0; i < kPrograms && error.empty(); ++i) {
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[i], error);
+    const GLuint program = gl.programs[i] = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
@@ -378,8 +393,8 @@ bool Start(int width, int height, std::string& error) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  gl.boundMode = Mode::Mask;
-  glUseProgram(gl.programs[int(Mode::Mask)]);
+  gl.boundProgram = int(Mode::Mask);
+  glUseProgram(gl.programs[gl.boundProgram]);
 
   gl.quads.clear();
   gl.vertices.clear();
