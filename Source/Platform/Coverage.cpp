@@ -86,7 +86,7 @@ void TCoverage::UncoveredParts(const TRect& rect, std::vector<TRect>& parts) con
           if (!spans_.empty() && spans_.back() == x0)
             spans_.back() = x1;  // the run goes on from the word before
           else
-            spans_.insert(spans_.end(), {x0, x1});
+            spans_.push_back(x0), spans_.push_back(x1);
           free = length + start >= 64 ? 0 : free & ~(((1ull << length) - 1) << start);
         }
       }
