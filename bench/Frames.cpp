@@ -4,7 +4,9 @@
 //
 // The timed frame is the program's own frame without the clock's same-millisecond sleep:
 // the exit test (which collects the window system's events), the mouse, the interface,
-// Flip and Cls. Unpaced. Prints one "name value" pair per line.
+// Flip and Cls. Unpaced. Prints one "name value" pair per line; after the run it also times
+// the two kinds of input query (the frame's first, which collects the window system's events,
+// and the rest, which read the frame's snapshot).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "AllocationCounter.h"
 #include "Game.h"
 #include "Platform/Graphics.h"
+#include "Platform/Input.h"
 #include "Platform/RenderStats.h"
 #include "Scene.h"
 
@@ -111,6 +114,22 @@ void TimedFrame(const Options& o, long step) {
   }
 }
 
+// The cost of input queries: one that collects the window system's events (the first of a
+// frame) and one that reads the frame's snapshot (every other), in microseconds.
+void InputQueryCosts(double& collectingUs, double& snapshotUs) {
+  constexpr int kCollecting = 2000, kSnapshot = 200000;
+  volatile int sink = 0;
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kCollecting; ++i) {
+    Platform::NewInputFrame();
+    sink = sink + Platform::MouseX();
+  }
+  collectingUs = MsSince(start) * 1000 / kCollecting;
+  start = Clock::now();
+  for (int i = 0; i < kSnapshot; ++i) sink = sink + Platform::MouseX();
+  snapshotUs = MsSince(start) * 1000 / kSnapshot;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +190,8 @@ int main(int argc, char** argv) {
   std::sort(perFrame.begin(), perFrame.end());
   const double median = perFrame.empty() ? 0 : perFrame[perFrame.size() / 2];
   const double n = double(std::max<long>(counted, 1));
+  double collectingUs = 0, snapshotUs = 0;
+  InputQueryCosts(collectingUs, snapshotUs);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
 
@@ -182,6 +203,8 @@ int main(int argc, char** argv) {
   std::printf("draw_calls_per_frame %.2f\n", double(stats.DrawCalls) / n);
   std::printf("pixels_drawn_per_frame %.0f\n", double(stats.PixelsDrawn) / n);
   std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+  std::printf("us_per_input_query_collecting_events %.3f\n", collectingUs);
+  std::printf("us_per_input_query_from_snapshot %.4f\n", snapshotUs);
   std::fflush(stdout);
   std::_Exit(0);  // like the program: no static destructors after the context
 }
