@@ -60,7 +60,7 @@ struct TextureSlot {
 // Quads per GL call: the most that 16-bit indices reach (the base vertex moves per call).
 constexpr int kQuadsPerCall = 16384;
 // Queued quads before the batch counts as full and is flushed early.
-constexpr std::size_t kMaxQueued = 1 << 20;
+constexpr std::size_t kMaxQueued = 1 << 18;
 
 // The font atlas: 32 glyph cells a row, then one row of white cells for solid quads.
 constexpr int kAtlasColumns = 32;

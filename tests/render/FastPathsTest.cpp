@@ -181,3 +181,18 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
     SetAlpha(1);
   }
 }
+
+TEST_F(Batching, AFullBatchIsSentEarlyAndLosesNothing) {
+  ResetRenderStats();
+  SetColor(0, 0, 0);
+  // More plots than one batch holds, every one of them visible: 400 rows of 700 pixels.
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 700; ++x) Plot(x, y);
+  SetColor(255, 255, 255);
+  const Ref<TPixmap> frame = Frame();
+  EXPECT_GE(RenderStats().Flushes, 2);
+  int black = 0;
+  for (int y = 0; y < 401; ++y)
+    for (int x = 0; x < 701; ++x) black += PixelOf(frame, x, y) == Rgb{0, 0, 0};
+  EXPECT_EQ(black, 400 * 700);
+}
