@@ -10,6 +10,7 @@
 #include "Platform/Coverage.h"
 #include "Platform/FontData.h"
 #include "Platform/RenderStats.h"
+#include "Platform/Shaders.h"
 
 namespace Platform::Render {
 
@@ -34,11 +35,6 @@ struct QuadRecord {
 struct Fate {
   int first, count;
 };
-
-// The fragment programs: one per mode, and one for opaque quads drawn untinted (white),
-// which a software rasteriser can copy without any arithmetic.
-constexpr int kPrograms = 4;
-constexpr int kUntinted = 3;
 
 // A run of quads drawn with one GL call.
 struct Command {
@@ -67,53 +63,6 @@ constexpr int kAtlasColumns = 32;
 constexpr int kAtlasGlyphRows = FontData::kGlyphCount / kAtlasColumns;
 constexpr int kAtlasWidth = kAtlasColumns * FontData::kGlyphWidth;
 constexpr int kAtlasHeight = (kAtlasGlyphRows + 1) * FontData::kGlyphHeight;
-
-// The tint is the same at all four corners of a quad, so it is not interpolated (flat): a
-// few per cent less work per pixel for a software rasteriser.
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUV;
-layout(location = 2) in vec4 aTint;
-uniform vec2 uSize;
-out vec2 vUV;
-flat out vec4 vTint;
-void main() {
-  gl_Position = vec4(aPos.x * 2.0 / uSize.x - 1.0, 1.0 - aPos.y * 2.0 / uSize.y, 0.0, 1.0);
-  vUV = aUV;
-  vTint = aTint;
-})";
-
-// One program per mode: a software rasteriser pays for a discard or blending on every
-// pixel of a draw that might use them, so the opaque program has neither.
-const char* kFragmentShaders[kPrograms] = {
-    R"(#version 330 core
-in vec2 vUV;
-flat in vec4 vTint;
-uniform sampler2D uTexture;
-out vec4 oColor;
-void main() { oColor = vec4(vTint.rgb * texture(uTexture, vUV).rgb, 1.0); })",
-    R"(#version 330 core
-in vec2 vUV;
-flat in vec4 vTint;
-uniform sampler2D uTexture;
-out vec4 oColor;
-void main() {
-  vec4 texel = texture(uTexture, vUV);
-  if (texel.a < 0.5) discard;
-  oColor = vec4(vTint.rgb * texel.rgb, 1.0);
-})",
-    R"(#version 330 core
-in vec2 vUV;
-flat in vec4 vTint;
-uniform sampler2D uTexture;
-out vec4 oColor;
-void main() { oColor = vTint * texture(uTexture, vUV); })",
-    R"(#version 330 core
-in vec2 vUV;
-uniform sampler2D uTexture;
-out vec4 oColor;
-void main() { oColor = vec4(texture(uTexture, vUV).rgb, 1.0); })",
-};
 
 struct State {
   bool active = false;

@@ -1,0 +1,60 @@
+// The renderer's GLSL programs (internal to the renderer).
+//
+// One vertex program places quads in pixels and passes the texture coordinates and the
+// quad's tint. The fragment programs, indexed by the renderer's Mode, then one more: opaque
+// quads drawn untinted (white), which need no arithmetic at all.
+#pragma once
+
+namespace Platform::Render {
+
+constexpr int kPrograms = 4;
+constexpr int kUntinted = 3;
+
+// The tint is the same at all four corners of a quad, so it is not interpolated (flat): a
+// few per cent less work per pixel for a software rasteriser.
+inline constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aTint;
+uniform vec2 uSize;
+out vec2 vUV;
+flat out vec4 vTint;
+void main() {
+  gl_Position = vec4(aPos.x * 2.0 / uSize.x - 1.0, 1.0 - aPos.y * 2.0 / uSize.y, 0.0, 1.0);
+  vUV = aUV;
+  vTint = aTint;
+})";
+
+// One program per mode: a software rasteriser pays for a discard or blending on every
+// pixel of a draw that might use them, so the opaque program has neither.
+inline constexpr const char* kFragmentShaders[kPrograms] = {
+    R"(#version 330 core
+in vec2 vUV;
+flat in vec4 vTint;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = vec4(vTint.rgb * texture(uTexture, vUV).rgb, 1.0); })",
+    R"(#version 330 core
+in vec2 vUV;
+flat in vec4 vTint;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+  vec4 texel = texture(uTexture, vUV);
+  if (texel.a < 0.5) discard;
+  oColor = vec4(vTint.rgb * texel.rgb, 1.0);
+})",
+    R"(#version 330 core
+in vec2 vUV;
+flat in vec4 vTint;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = vTint * texture(uTexture, vUV); })",
+    R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uTexture, vUV).rgb, 1.0); })",
+};
+
+}  // namespace Platform::Render
