@@ -59,6 +59,16 @@ bool TCoverage::Covers(const TRect& rect) const {
   return true;
 }
 
+bool TCoverage::Touches(const TRect& rect) const {
+  const TRect r = Clip(rect);
+  if (r.x0 >= r.x1 || r.y0 >= r.y1) return false;
+  const Span span(r.x0, r.x1);
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int w = span.w0; w <= span.w1; ++w)
+      if (Row(y)[w] & span.Mask(w)) return true;
+  return false;
+}
+
 void TCoverage::UncoveredParts(const TRect& rect, std::vector<TRect>& parts) const {
   const TRect r = Clip(rect);
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;

@@ -23,6 +23,8 @@ class TCoverage {
   void Reset(int width, int height);
   // True when every pixel of the rectangle inside the area is covered (also when none is).
   bool Covers(const TRect& rect) const;
+  // True when any pixel of the rectangle is covered.
+  bool Touches(const TRect& rect) const;
   // Appends to `parts` rectangles that together cover exactly the uncovered pixels of the
   // rectangle inside the area; none when it is covered.
   void UncoveredParts(const TRect& rect, std::vector<TRect>& parts) const;

@@ -31,9 +31,17 @@ struct QuadRecord {
 };
 
 // What the flush draws of a queued quad: all of it (count -1), nothing (0), or `count`
-// visible parts from `first` on.
+// visible parts from `first` on. A quad drawn whole that later opaque quads partly cover is
+// pinned: it must be drawn before them.
 struct Fate {
   int first, count;
+  bool pinned;
+};
+
+// A visible part of an opaque quad, waiting to be drawn with the others of its kind.
+struct OpaquePart {
+  std::uint64_t key;  // program and texture: parts of one key share a draw call
+  int quad, part;
 };
 
 // A run of quads drawn with one GL call.
@@ -71,6 +79,8 @@ struct State {
   std::vector<QuadRecord> quads;
   std::vector<Fate> fates;
   std::vector<TRect> parts;
+  std::vector<OpaquePart> pendingOpaque;
+  std::vector<int> pendingOthers;
   TCoverage coverage;
   std::vector<Vertex> vertices;
   std::vector<Command> commands;
@@ -203,7 +213,7 @@ TRect BoundsOf(const QuadRecord& q) {
 // Decides, front to back, what of each queued quad shows: exact quads keep their parts
 // that no later Opaque exact quad covers; other quads are left out only when covered whole.
 void Cull() {
-  gl.fates.assign(gl.quads.size(), {0, 0});
+  gl.fates.assign(gl.quads.size(), {0, 0, false});
   gl.parts.clear();
   gl.coverage.Reset(gl.width, gl.height);
   for (std::size_t i = gl.quads.size(); i-- > 0;) {
@@ -212,7 +222,7 @@ void Cull() {
     const TRect bounds = BoundsOf(q);
     Fate& fate = gl.fates[i];
     if (!q.exact) {
-      if (!gl.coverage.Covers(bounds)) fate.count = -1;
+      if (!gl.coverage.Covers(bounds)) fate = {0, -1, gl.coverage.Touches(bounds)};
       continue;
     }
     fate.first = static_cast<int>(gl.parts.size());
@@ -250,18 +260,49 @@ QuadRecord PartOf(const QuadRecord& q, const TRect& r) {
   return part;
 }
 
+void EmitQuad(int i) {
+  const QuadRecord& quad = gl.quads[i];
+  const Fate fate = gl.fates[i];
+  if (fate.count < 0) Emit(quad, quad.exact);
+  for (int p = 0; p < fate.count; ++p) Emit(PartOf(quad, gl.parts[fate.first + p]), true);
+}
+
+// Draws what waits: the opaque parts sorted by program and texture (they never overlap, so
+// their order does not matter), then the other quads in their order (none of them lies under
+// a later opaque part).
+void EmitPending() {
+  std::sort(gl.pendingOpaque.begin(), gl.pendingOpaque.end(),
+            [](const OpaquePart& a, const OpaquePart& b) { return a.key < b.key; });
+  for (const OpaquePart& p : gl.pendingOpaque)
+    Emit(PartOf(gl.quads[p.quad], gl.parts[gl.fates[p.quad].first + p.part]), true);
+  for (int i : gl.pendingOthers) EmitQuad(i);
+  gl.pendingOpaque.clear();
+  gl.pendingOthers.clear();
+}
+
 void EmitAll() {
   if (!FastPaths()) {
     for (const QuadRecord& quad : gl.quads) Emit(quad, false);
     return;
   }
   Cull();
-  for (std::size_t i = 0; i < gl.quads.size(); ++i) {
+  // After culling, an opaque part overlaps no other: only a pinned quad still needs the
+  // opaque parts before it drawn first and those after it drawn later.
+  for (int i = 0; i < static_cast<int>(gl.quads.size()); ++i) {
     const QuadRecord& quad = gl.quads[i];
     const Fate fate = gl.fates[i];
-    if (fate.count < 0) Emit(quad, quad.exact);
-    for (int p = 0; p < fate.count; ++p) Emit(PartOf(quad, gl.parts[fate.first + p]), true);
+    if (fate.count == 0) continue;
+    if (quad.mode == Mode::Opaque && quad.exact) {
+      const std::uint64_t key = std::uint64_t(ProgramOf(quad)) << 32 | quad.texture;
+      for (int p = 0; p < fate.count; ++p) gl.pendingOpaque.push_back({key, i, p});
+    } else if (fate.pinned) {
+      EmitPending();
+      EmitQuad(i);
+    } else {
+      gl.pendingOthers.push_back(i);
+    }
   }
+  EmitPending();
 }
 
 void Draw(const Command& command) {

@@ -135,7 +135,8 @@ TEST(FastPathsInTheProgram, DemonstrationAndADragLookTheSame) {
   ASSERT_EQ(TestWindow2->A, 0.5f);
 }
 
-// Draw calls for short sequences: a run with one texture and mode is one call.
+// Draw calls for short sequences. Opaque pixels that show never overlap once what they hide
+// is left out, so they are drawn grouped by texture; the rest keep their order after them.
 class Batching : public GraphicsTest {};
 
 TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
@@ -153,10 +154,21 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
   };
   const Case cases[] = {
       {"ten plots", [](auto&, auto&) { for (int i = 0; i < 10; ++i) Plot(10 + 2 * i, 10); }, 1},
-      // Glyphs need their mask, solid plots do not: a mode change each time.
-      {"plots and text", [](auto&, auto&) { Plot(5, 5); DrawText("ab", 20, 20); Plot(7, 5); }, 3},
+      // Glyphs need their mask, solid plots do not.
+      {"plots and text", [](auto&, auto&) { Plot(5, 5); DrawText("ab", 20, 20); Plot(7, 5); }, 2},
       {"image, plot, image",
-       [](auto& a, auto&) { DrawImage(a, 10, 10); Plot(50, 50); DrawImage(a, 30, 10); }, 3},
+       [](auto& a, auto&) { DrawImage(a, 10, 10); Plot(50, 50); DrawImage(a, 30, 10); }, 2},
+      {"image, text over it, image",
+       [](auto& a, auto&) { DrawImage(a, 10, 10); DrawText("a", 11, 11); DrawImage(a, 30, 10); }, 2},
+      // A stretched image partly under a later opaque one is drawn before it: it splits the
+      // opaque run in two.
+      {"image, stretched image, image over it",
+       [](auto& a, auto& b) {
+         DrawImage(a, 100, 10);
+         DrawImageRect(b, 10, 10, 9.5f, 9.5f);
+         DrawImage(a, 12, 12);
+       },
+       3},
       {"one image twice", [](auto& a, auto&) { DrawImage(a, 10, 10); DrawImage(a, 30, 10); }, 1},
       {"two images", [](auto& a, auto& b) { DrawImage(a, 10, 10); DrawImage(b, 30, 10); }, 2},
       {"mask then alpha",
