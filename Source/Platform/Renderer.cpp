@@ -61,6 +61,11 @@ struct TextureSlot {
   std::vector<std::uint8_t> pixels;  // while there is no GL texture
 };
 
+// The centre of a white cell of the atlas: every sample of it is opaque white.
+constexpr float kWhiteU = 4.0f / (32 * FontData::kGlyphWidth);
+constexpr float kWhiteV = (FontData::kGlyphCount / 32 * FontData::kGlyphHeight + 8.0f) /
+                          ((FontData::kGlyphCount / 32 + 1) * FontData::kGlyphHeight);
+
 // Quads per GL call: the most that 16-bit indices reach (the base vertex moves per call).
 constexpr int kQuadsPerCall = 16384;
 // Queued quads before the batch counts as full and is flushed early.
@@ -71,6 +76,14 @@ constexpr int kAtlasColumns = 32;
 constexpr int kAtlasGlyphRows = FontData::kGlyphCount / kAtlasColumns;
 constexpr int kAtlasWidth = kAtlasColumns * FontData::kGlyphWidth;
 constexpr int kAtlasHeight = (kAtlasGlyphRows + 1) * FontData::kGlyphHeight;
+
+// A clear that so far only the rectangle being read has had (see FlushFor).
+struct OwedClear {
+  bool active = false;
+  TRect done{};  // the part of the back buffer that is up to date
+  int color[3] = {};
+  std::vector<QuadRecord> replay;  // what was drawn since the clear
+};
 
 struct State {
   bool active = false;
@@ -91,6 +104,7 @@ struct State {
   std::unordered_multimap<std::uint64_t, Texture> byHash;
   bool clearPending = false;
   int clearColor[3] = {0, 0, 0};
+  OwedClear owed;
   GLuint boundTexture = 0, boundSampler = 0;
   int boundProgram = int(Mode::Mask);
 };
@@ -305,6 +319,76 @@ void EmitAll() {
   EmitPending();
 }
 
+float Unit(int c) { return std::clamp(c, 0, 255) / 255.0f; }
+
+void GlClear(const int color[3]) {
+  glClearColor(Unit(color[0]), Unit(color[1]), Unit(color[2]), 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Draw(const Command& command);
+
+// Sends the queued quads to GL.
+void DrawQueued() {
+  if (gl.quads.empty()) return;
+  EmitAll();
+  glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(Vertex));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan the old storage
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, gl.vertices.data());
+  for (const Command& command : gl.commands) Draw(command);
+  ++Counters().Flushes;
+  gl.quads.clear();
+  gl.vertices.clear();
+  gl.commands.clear();
+}
+
+bool Inside(const TRect& inner, const TRect& outer) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
+         inner.y1 <= outer.y1;
+}
+
+// The flush, for reading the rectangle `reading` back, or for anything else (nullptr).
+// Interface looks are drawn on a cleared back buffer, read back from a corner, and cleared
+// away again: clearing the whole buffer for each costs more than the look. So a clear that
+// only a read needs is done over the rectangle read, and the rest is owed: the next clear
+// cancels the debt, and anything else that might show more of the buffer first pays it,
+// clearing it whole and drawing again what came since.
+void FlushFor(const TRect* reading) {
+  if (!gl.active) {
+    gl.quads.clear();
+    gl.clearPending = false;
+    gl.owed = {};
+    return;
+  }
+  OwedClear& owed = gl.owed;
+  if (owed.active && !(reading && Inside(*reading, owed.done))) {
+    GlClear(owed.color);
+    gl.quads.insert(gl.quads.begin(), owed.replay.begin(), owed.replay.end());
+    owed.active = false;
+    owed.replay.clear();
+  }
+  if (gl.clearPending) {
+    gl.clearPending = false;
+    if (reading && FastPaths() && !Inside({0, 0, gl.width, gl.height}, *reading)) {
+      owed.active = true;
+      owed.done = *reading;
+      std::copy(gl.clearColor, gl.clearColor + 3, owed.color);
+      owed.replay.assign(gl.quads.begin(), gl.quads.end());
+      const Tint tint{Unit(gl.clearColor[0]), Unit(gl.clearColor[1]), Unit(gl.clearColor[2]), 1};
+      const TRect& r = *reading;
+      gl.quads.insert(gl.quads.begin(),
+                      QuadRecord{float(r.x0), float(r.y0), float(r.x1), float(r.y1), kWhiteU,
+                                 kWhiteV, kWhiteU, kWhiteV, tint, kAtlas, Mode::Opaque, true});
+    } else {
+      GlClear(gl.clearColor);
+    }
+  } else if (owed.active) {
+    owed.replay.insert(owed.replay.end(), gl.quads.begin(), gl.quads.end());
+  }
+  DrawQueued();
+}
+
 void Draw(const Command& command) {
   UseProgram(command.program);
   Bind(command.texture);
@@ -409,6 +493,7 @@ void Stop() {
   gl.vertices.clear();
   gl.commands.clear();
   gl.clearPending = false;
+  gl.owed = {};
 }
 
 bool Active() { return gl.active; }
@@ -456,11 +541,10 @@ void ReleaseTexture(Texture texture) {
       break;
     }
   if (slot->name && gl.active) {
-    for (const QuadRecord& quad : gl.quads)
-      if (quad.texture == texture) {
-        Flush();
-        break;
-      }
+    const auto uses = [texture](const QuadRecord& quad) { return quad.texture == texture; };
+    if (std::any_of(gl.quads.begin(), gl.quads.end(), uses) ||
+        std::any_of(gl.owed.replay.begin(), gl.owed.replay.end(), uses))
+      Flush();
     if (gl.boundTexture == slot->name) gl.boundTexture = 0;
     glDeleteTextures(1, &slot->name);
   }
@@ -489,10 +573,7 @@ void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, 
 }
 
 void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) {
-  // The centre of a white cell: every sample of it is opaque white.
-  const float u = 4.0f / kAtlasWidth;
-  const float v = (kAtlasGlyphRows * FontData::kGlyphHeight + 8.0f) / kAtlasHeight;
-  Quad(kAtlas, mode, true, x0, y0, x1, y1, u, v, u, v, tint);
+  Quad(kAtlas, mode, true, x0, y0, x1, y1, kWhiteU, kWhiteV, kWhiteU, kWhiteV, tint);
 }
 
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
@@ -521,36 +602,16 @@ void GetClearColor(int& red, int& green, int& blue) {
 void Clear() {
   gl.quads.clear();
   gl.clearPending = true;
+  gl.owed.active = false;  // whatever was owed is covered now
+  gl.owed.replay.clear();
   if (FlushEveryCall()) Flush();
 }
 
-void Flush() {
-  if (!gl.active) {
-    gl.quads.clear();
-    gl.clearPending = false;
-    return;
-  }
-  if (gl.clearPending) {
-    auto unit = [](int c) { return std::clamp(c, 0, 255) / 255.0f; };
-    glClearColor(unit(gl.clearColor[0]), unit(gl.clearColor[1]), unit(gl.clearColor[2]), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gl.clearPending = false;
-  }
-  if (gl.quads.empty()) return;
-  EmitAll();
-  glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-  const GLsizeiptr bytes = static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(Vertex));
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan the old storage
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, gl.vertices.data());
-  for (const Command& command : gl.commands) Draw(command);
-  ++Counters().Flushes;
-  gl.quads.clear();
-  gl.vertices.clear();
-  gl.commands.clear();
-}
+void Flush() { FlushFor(nullptr); }
 
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {
-  Flush();
+  const TRect reading{x, y, x + w, y + h};
+  FlushFor(&reading);
   if (!gl.active || w <= 0 || h <= 0) return;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ROW_LENGTH, pitch / 4);

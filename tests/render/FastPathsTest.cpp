@@ -208,3 +208,49 @@ TEST_F(Batching, AFullBatchIsSentEarlyAndLosesNothing) {
     for (int x = 0; x < 701; ++x) black += PixelOf(frame, x, y) == Rgb{0, 0, 0};
   EXPECT_EQ(black, 400 * 700);
 }
+
+// A read of a corner right after a clear clears only that corner at first; whatever is read
+// or shown afterwards must still be what a whole clear gives.
+class ClearThenRead : public GraphicsTest {
+ protected:
+  struct Pictures {
+    Ref<TPixmap> corner, cornerAgain, whole;
+  };
+  static Pictures Draw() {
+    auto pixmap = CreatePixmap(8, 8, PF_RGBA8888);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) WritePixel(pixmap, x, y, GenRgb(40 * x, 30 * y, 200, 255));
+    const Ref<TImage> image = LoadImage(pixmap, 0);
+    SetClsColor(255, 0, 255);
+    Cls();
+    SetColor(0, 0, 0);
+    DrawLine(0, 5, 1000, 700);  // far beyond the corner
+    SetColor(255, 255, 255);
+    SetBlend(ALPHABLEND);
+    SetAlpha(0.5f);
+    DrawImage(image, 10, 10);  // blended inside the corner: drawing it twice would show
+    SetBlend(MASKBLEND);
+    SetAlpha(1);
+    Pictures p;
+    p.corner = GrabPixmap(0, 0, 50, 40);
+    DrawText("Ab", 20, 20);
+    p.cornerAgain = GrabPixmap(5, 5, 30, 30);
+    Plot(500, 500);
+    p.whole = Frame();
+    SetClsColor(255, 255, 255);
+    Cls();
+    return p;
+  }
+};
+
+TEST_F(ClearThenRead, CornerReadsAndTheWholePictureMatchAWholeClear) {
+  FastPathsGuard guard;
+  SetFastPaths(true);
+  const Pictures fast = Draw();
+  SetFastPaths(false);
+  const Pictures plain = Draw();
+  EXPECT_EQ(Difference(fast.corner, plain.corner), "");
+  EXPECT_EQ(Difference(fast.cornerAgain, plain.cornerAgain), "");
+  EXPECT_EQ(Difference(fast.whole, plain.whole), "");
+  EXPECT_EQ(PixelOf(fast.whole, 700, 5), Rgb(255, 0, 255)) << "cleared far from the corner too";
+}
