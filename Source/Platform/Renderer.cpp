@@ -61,11 +61,6 @@ struct TextureSlot {
   std::vector<std::uint8_t> pixels;  // while there is no GL texture
 };
 
-// The centre of a white cell of the atlas: every sample of it is opaque white.
-constexpr float kWhiteU = 4.0f / (32 * FontData::kGlyphWidth);
-constexpr float kWhiteV = (FontData::kGlyphCount / 32 * FontData::kGlyphHeight + 8.0f) /
-                          ((FontData::kGlyphCount / 32 + 1) * FontData::kGlyphHeight);
-
 // Quads per GL call: the most that 16-bit indices reach (the base vertex moves per call).
 constexpr int kQuadsPerCall = 16384;
 // Queued quads before the batch counts as full and is flushed early.
@@ -76,6 +71,9 @@ constexpr int kAtlasColumns = 32;
 constexpr int kAtlasGlyphRows = FontData::kGlyphCount / kAtlasColumns;
 constexpr int kAtlasWidth = kAtlasColumns * FontData::kGlyphWidth;
 constexpr int kAtlasHeight = (kAtlasGlyphRows + 1) * FontData::kGlyphHeight;
+// The centre of a white cell: every sample of it is opaque white.
+constexpr float kWhiteU = 4.0f / kAtlasWidth;
+constexpr float kWhiteV = (kAtlasGlyphRows * FontData::kGlyphHeight + 8.0f) / kAtlasHeight;
 
 // A clear that so far only the rectangle being read has had (see FlushFor).
 struct OwedClear {
