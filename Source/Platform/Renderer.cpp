@@ -277,6 +277,10 @@ void Clear(int red, int green, int blue) {
   if (flushEveryCall) Flush();
 }
 
+void Submit() {
+  if (gl.active) glFlush();
+}
+
 void Flush() {
   if (!gl.active) {
     Stop();

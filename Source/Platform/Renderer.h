@@ -36,6 +36,10 @@ bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1);
 // Fills the whole back buffer with the colour, dropping the quads queued so far.
 void Clear(int red, int green, int blue);
 void Flush();
+// Hands the commands issued so far to the driver. A present does so by itself only on a
+// window-system surface; the offscreen driver's swap does nothing, and without this the
+// driver would keep every frame's commands and buffers queued, growing without end.
+void Submit();
 // Reads the rectangle, which must lie inside the back buffer, top row first, as RGBA.
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba);
 void ReleaseTexture(unsigned texture, unsigned session);

@@ -181,6 +181,7 @@ void EndGraphics() {
 void Flip(int sync) {
   Render::Flush();
   if (presentHook) presentHook(presentUser);
+  Render::Submit();
   if (!window) return;
   SDL_GL_SetSwapInterval(sync ? 1 : 0);
   SDL_GL_SwapWindow(window);

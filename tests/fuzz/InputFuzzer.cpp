@@ -64,17 +64,38 @@ bool Command(Bytes& in, FrameHarness& program, int& x, int& y) {
       x = Wrapped(x, in.I32());
       y = Wrapped(y, in.I32());
       break;
-    case 4: program.Press(1); break;
-    case 5: program.Release(1); break;
-    case 6: program.Press(2); break;
-    case 7: program.Release(2); break;
-    case 8: program.Wheel(in.I8()); break;
-    case 9: program.Wheel(in.I32()); break;
-    case 10: program.Key(27); break;
-    case 11: program.Key(in.U8()); break;
-    case 12: program.CloseRequest(); break;
-    case 13: program.FocusChange(); break;
-    default: return true;  // 14 and 15: a frame with the input unchanged
+    case 4:
+      program.Press(1);
+      break;
+    case 5:
+      program.Release(1);
+      break;
+    case 6:
+      program.Press(2);
+      break;
+    case 7:
+      program.Release(2);
+      break;
+    case 8:
+      program.Wheel(in.I8());
+      break;
+    case 9:
+      program.Wheel(in.I32());
+      break;
+    case 10:
+      program.Key(27);
+      break;
+    case 11:
+      program.Key(in.U8());
+      break;
+    case 12:
+      program.CloseRequest();
+      break;
+    case 13:
+      program.FocusChange();
+      break;
+    default:
+      return true;  // 14 and 15: a frame with the input unchanged
   }
   program.Pointer(x, y);
   return (command & 0x80) != 0;

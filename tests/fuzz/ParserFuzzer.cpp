@@ -49,8 +49,8 @@ Rgb ReferenceColor(const std::string& text) {
 
 void Check(bool ok, const char* what, const std::string& text, long long got, long long want) {
   if (ok) return;
-  std::fprintf(stderr, "%s of a %zu-byte text: %lld, the rule gives %lld\n", what, text.size(),
-               got, want);
+  std::fprintf(stderr, "%s of a %zu-byte text: %lld, the rule gives %lld\n", what, text.size(), got,
+               want);
   std::abort();
 }
 

@@ -43,9 +43,8 @@ std::string BrokenInvariant(const std::vector<const TUIWindow*>& created) {
     return "the window list holds " + std::to_string(list.Count()) + " entries, not " +
            std::to_string(created.size());
   for (const TUIWindow* window : created) {
-    const auto times = std::count_if(list.begin(), list.end(), [window](const auto& item) {
-      return item.get() == window;
-    });
+    const auto times = std::count_if(list.begin(), list.end(),
+                                     [window](const auto& item) { return item.get() == window; });
     if (times != 1) return Named(*window, "listed " + std::to_string(times) + " times");
   }
 
@@ -59,8 +58,7 @@ std::string BrokenInvariant(const std::vector<const TUIWindow*>& created) {
   for (const TUIWindow* window : created) {
     if (window->A != 1.0f && window->A != 0.5f)
       return Named(*window, "opacity " + std::to_string(window->A));
-    if (window->A == 0.5f &&
-        !(leftHeld && TMouse::Locked() && TMouse::FocusObject.get() == window))
+    if (window->A == 0.5f && !(leftHeld && TMouse::Locked() && TMouse::FocusObject.get() == window))
       return Named(*window, "translucent without being dragged");
     if (!leftHeld && window->W <= screenW && window->H <= screenH) {
       const std::int64_t x = window->X, y = window->Y;
