@@ -53,6 +53,9 @@ struct Geometry {
 class Session {
  public:
   Session();
+  // Starts the program with this command line (the program file, or a command that execs it)
+  // and these changes to its environment.
+  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -84,6 +87,8 @@ class Session {
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
   // What the program wrote on stderr so far.
   std::string ErrorOutput();
+  // The program's process id.
+  pid_t ProgramPid() const { return program_.Pid(); }
 
  private:
   std::vector<EnvChange> Env() const;
@@ -100,6 +105,9 @@ struct Outcome {
   int status;
   std::string err;
 };
+// Runs the program on a private X server with these changes to its environment, until it
+// ends (10 s at most: status -1 then).
+Outcome RunOnServer(const std::vector<EnvChange>& env);
 // Runs the program where no display can be opened: DISPLAY as given (unset when nothing),
 // no Wayland display.
 Outcome RunWithoutDisplay(const std::optional<std::string>& display);

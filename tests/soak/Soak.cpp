@@ -69,6 +69,10 @@ class Soak {
     ++done_;
     if (std::string broken = BrokenInvariant(created_); !broken.empty()) Fail(broken);
     if (done_ == sampleAt_) rssAtSample_ = ResidentKiB();
+    if (done_ % 100000 == 0) {
+      std::printf("varnel_soak: frame %ld, resident memory %ld KiB\n", done_, ResidentKiB());
+      std::fflush(stdout);
+    }
   }
 
   // Presses at (x, y), moves to (x + dx, y + dy) in three steps, releases there.
