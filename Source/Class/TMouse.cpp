@@ -1,5 +1,7 @@
 #include "Class/TMouse.h"
 
+#include <cstdint>
+
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
@@ -23,6 +25,11 @@ std::array<int, 3> TMouse::MouseSpeed;
 
 namespace {
 bool IsButton(int Btn) { return Btn == MOUSE_LEFT || Btn == MOUSE_RIGHT; }
+// Int subtraction that wraps instead of overflowing: the wheel count wraps, and a pointer
+// may jump from one end of the Int range to the other between two frames.
+int Change(int now, int before) {
+  return static_cast<int>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(before));
+}
 }  // namespace
 
 void TMouse::InitState() {
@@ -44,11 +51,11 @@ int TMouse::Update() {
   }
   // Each coordinate is read twice, as two platform queries; both read this frame's input
   // snapshot, so no motion falls between them.
-  MouseSpeed[0] = Platform::MouseX() - LastPosition[0];
+  MouseSpeed[0] = Change(Platform::MouseX(), LastPosition[0]);
   LastPosition[0] = Platform::MouseX();
-  MouseSpeed[1] = Platform::MouseY() - LastPosition[1];
+  MouseSpeed[1] = Change(Platform::MouseY(), LastPosition[1]);
   LastPosition[1] = Platform::MouseY();
-  MouseSpeed[2] = Platform::MouseZ() - LastPosition[2];
+  MouseSpeed[2] = Change(Platform::MouseZ(), LastPosition[2]);
   LastPosition[2] = Platform::MouseZ();
   return 0;
 }

@@ -197,6 +197,7 @@ void Flip(int sync) {
   NewInputFrame();  // the next frame takes in the events that arrived during this one
   Render::Flush();
   if (ws.presentHook) ws.presentHook(ws.presentUser);
+  Render::Submit();
   if (!ws.window) return;
   // Asking the window system costs a round trip: only when the wish changes.
   if ((sync ? 1 : 0) != ws.swapInterval) SDL_GL_SetSwapInterval(ws.swapInterval = sync ? 1 : 0);

@@ -605,6 +605,10 @@ void Clear() {
   if (FlushEveryCall()) Flush();
 }
 
+void Submit() {
+  if (gl.active) glFlush();
+}
+
 void Flush() { FlushFor(nullptr); }
 
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {

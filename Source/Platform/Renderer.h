@@ -65,6 +65,10 @@ void GetClearColor(int& red, int& green, int& blue);
 // Fills the whole back buffer with the clear colour, dropping the quads queued so far.
 void Clear();
 void Flush();
+// Hands the commands issued so far to the driver. A present does so by itself only on a
+// window-system surface; the offscreen driver's swap does nothing, and without this the
+// driver would keep every frame's commands and buffers queued, growing without end.
+void Submit();
 // Reads the rectangle, which must lie inside the back buffer, top row first, as RGBA, with
 // `pitch` bytes from one row to the next.
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch);

@@ -42,6 +42,7 @@ class Process {
   ~Process();
 
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   bool Running();
   // The exit status (128 + signal number for a child ended by a signal), or nothing when the
   // child is still running after the timeout.

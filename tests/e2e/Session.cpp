@@ -98,8 +98,15 @@ std::vector<EnvChange> Session::Env() const {
           {"SDL_VIDEODRIVER", "x11"}};
 }
 
-Session::Session(SessionOptions options) {
-  if (options.windowManager) {
+Session::Session(SessionOptions options)
+    : Session({VARNEL_PROGRAM}, {}, options.windowManager) {}
+
+Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
+    : Session(command, env, false) {}
+
+Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
+                 bool windowManager) {
+  if (windowManager) {
     windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
     // It announces itself on the root window once it manages the screen.
     Clock::time_point deadline = Clock::now() + kStartTimeout;
@@ -112,7 +119,9 @@ Session::Session(SessionOptions options) {
     }
   }
   stderr_ = AnonymousFile();
-  program_ = Process::Start({VARNEL_PROGRAM}, Env(), {.err = fileno(stderr_.get())});
+  std::vector<EnvChange> programEnv = Env();
+  programEnv.insert(programEnv.end(), env.begin(), env.end());
+  program_ = Process::Start(command, programEnv, {.err = fileno(stderr_.get())});
   window_ = WaitForWindow("^Varnel$", program_, "the program");
   Geometry client = WindowGeometry();
   // The server starts with the pointer in the middle of its screen.
@@ -256,6 +265,18 @@ std::optional<Screenshot> Session::WaitUntil(const Look& look, milliseconds time
 std::optional<int> Session::WaitForExit(milliseconds timeout) { return program_.Wait(timeout); }
 
 std::string Session::ErrorOutput() { return ReadAll(stderr_); }
+
+Outcome RunOnServer(const std::vector<EnvChange>& env) {
+  XServer server;
+  TempFile err = AnonymousFile();
+  std::vector<EnvChange> programEnv = {
+      {"DISPLAY", server.Display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}};
+  programEnv.insert(programEnv.end(), env.begin(), env.end());
+  Process program = Process::Start({VARNEL_PROGRAM}, programEnv, {.err = fileno(err.get())});
+  std::optional<int> status = program.Wait(10s);
+  program.Kill();
+  return {status.value_or(-1), ReadAll(err)};
+}
 
 Outcome RunWithoutDisplay(const std::optional<std::string>& display) {
   TempFile err = AnonymousFile();

@@ -58,6 +58,9 @@ struct SessionOptions {
 class Session {
  public:
   explicit Session(SessionOptions options = {});
+  // Starts the program with this command line (the program file, or a command that execs it)
+  // and these changes to its environment.
+  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -99,6 +102,8 @@ class Session {
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
   // What the program wrote on stderr so far.
   std::string ErrorOutput();
+  // The program's process id.
+  pid_t ProgramPid() const { return program_.Pid(); }
 
  private:
   std::vector<EnvChange> Env() const;
@@ -106,6 +111,8 @@ class Session {
 
   // Polls a visible window named by the pattern until it shows; throws after a deadline or
   // when the client ends first.
+  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
+          bool windowManager);
   std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
 
   XServer server_;
@@ -121,6 +128,9 @@ struct Outcome {
   int status;
   std::string err;
 };
+// Runs the program on a private X server with these changes to its environment, until it
+// ends (10 s at most: status -1 then).
+Outcome RunOnServer(const std::vector<EnvChange>& env);
 // Runs the program where no display can be opened: DISPLAY as given (unset when nothing),
 // no Wayland display.
 Outcome RunWithoutDisplay(const std::optional<std::string>& display);

@@ -182,8 +182,9 @@ TEST_F(WindowModel, DegenerateWidgetSizesGetNoImageAndAreNeverHit) {
 TEST_F(WindowModel, WindowsLargerThanTheScreenAreCreated) {
   auto window = TUIWindow::Create(-100, -100, 2000, 1000, "huge", 0);
   ASSERT_NE(window->Img, nullptr);
-  EXPECT_EQ(window->Img->Width(), 2000);
-  EXPECT_EQ(window->Img->Height(), 1000);
+  // The look is read back only as far as the 1024 x 768 back buffer reaches.
+  EXPECT_EQ(window->Img->Width(), 1024);
+  EXPECT_EQ(window->Img->Height(), 768);
   Step(500, 500, false);
   Step(500, 500, false);
   EXPECT_EQ(TMouse::LastFocusObject, window->Panel);

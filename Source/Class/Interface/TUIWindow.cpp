@@ -1,5 +1,7 @@
 #include "Class/Interface/TUIWindow.h"
 
+#include <cstdint>
+
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
@@ -114,17 +116,22 @@ void TUIWindow::BringToFront() {
 
 void TUIWindow::Drag() {
   A = 0.5f;
-  X += TMouse::XSpeed();
-  Y += TMouse::YSpeed();
+  // Wrapping Int addition: a pointer far outside the window moves it without overflow.
+  X = static_cast<int>(static_cast<std::uint32_t>(X) +
+                       static_cast<std::uint32_t>(TMouse::XSpeed()));
+  Y = static_cast<int>(static_cast<std::uint32_t>(Y) +
+                       static_cast<std::uint32_t>(TMouse::YSpeed()));
 }
 
 void TUIWindow::StopDrag() {
   A = 1.0f;
   // Left and top first: a window larger than the screen ends aligned right and bottom.
+  // The right and bottom edges in 64 bits: a window dragged near the end of the Int range
+  // must still be pushed back, not wrap around past the test.
   if (X < 0) X = 0;
-  if (X + W > GraphicsWidth()) X = GraphicsWidth() - W;
+  if (std::int64_t{X} + W > GraphicsWidth()) X = GraphicsWidth() - W;
   if (Y < 0) Y = 0;
-  if (Y + H > GraphicsHeight()) Y = GraphicsHeight() - H;
+  if (std::int64_t{Y} + H > GraphicsHeight()) Y = GraphicsHeight() - H;
 }
 
 void TUIWindow::Update() {

@@ -1,5 +1,7 @@
 #include "Class/Interface/UIShape.h"
 
+#include <algorithm>
+
 #include "Class/TGraphicsHandle.h"
 #include "Function/GenRgb.h"
 #include "Platform/Draw.h"
@@ -37,6 +39,10 @@ void ClipCorners(int X, int Y, int W, int H) {
 }
 
 Ref<TImage> Capture(int W, int H) {
+  // Only the back buffer's part: past it everything reads as the key colour and would be
+  // transparent, and a look of any Int size must not become a pixmap or texture that large.
+  W = std::min(W, GraphicsWidth());
+  H = std::min(H, GraphicsHeight());
   return LoadImage(ColorKeyPixmap(GrabPixmap(0, 0, W, H), 255, 0, 255), -1);
 }
 

@@ -20,7 +20,7 @@ Platform::Ref<Platform::TImage> Gradient(int top, int bottom);
 // Plots the key colour over the four corner pixels of the rectangle (X, Y, W, H).
 void ClipCorners(int X, int Y, int W, int H);
 // The back buffer's rectangle (0, 0, W, H) as an image, magenta turned transparent; Null
-// when W or H is below 1.
+// when W or H is below 1. A look larger than the back buffer is cut to it.
 Platform::Ref<Platform::TImage> Capture(int W, int H);
 
 }  // namespace UIShape
