@@ -1,6 +1,9 @@
 // Images drawn at natural size and stretched: filtering, tint, masking and blending.
+#include <string>
+
 #include "Function/GenRgb.h"
 #include "GraphicsFixture.h"
+#include "Platform/Renderer.h"
 
 using namespace Platform;
 
@@ -102,15 +105,18 @@ TEST_F(ImageDrawing, ColourKeyedLookKeepsItsShapeThroughTheBackBuffer) {
   SetMaskColor(0, 0, 0);
 }
 
-TEST_F(ImageDrawing, ImagesKeepTheirPixelsWhenASharerGoesAndAcrossReopenedGraphics) {
+TEST_F(ImageDrawing, ImagesKeepTheirPixelsWhenASharerGoesAndAcrossARendererRestart) {
   auto first = Quad(255), second = Quad(255);  // the same pixels: one texture between them
   first = nullptr;
   DrawImage(second, 60, 60);
   EXPECT_EQ(At(61, 60), Rgb(0, 255, 0)) << "still there after the other image went";
 
-  // Closing graphics takes the pixels out of GL; the image draws them again when reopened.
-  EndGraphics();
-  ASSERT_TRUE(Graphics(1024, 768)) << GraphicsError();
+  // The renderer stopping (as when graphics close) takes the pixels out of GL; the image
+  // draws them again once it runs anew. Stopping and starting it within the one context
+  // keeps the GL driver loaded, whose own memory the leak checker could not name otherwise.
+  Render::Stop();
+  std::string error;
+  ASSERT_TRUE(Render::Start(1024, 768, error)) << error;
   SetClsColor(255, 255, 255);
   Cls();
   DrawImage(second, 70, 70);
