@@ -18,6 +18,7 @@
 #include "Palette.h"
 #include "Process.h"
 #include "Session.h"
+#include "StartupFailure.h"
 
 namespace e2e {
 namespace {
@@ -144,12 +145,7 @@ TEST(OlderOpenGL, EndsWithStatus1AndOneLineNamingTheCause) {
     SCOPED_TRACE(std::string("OpenGL ") + v.gl);
     const Outcome outcome =
         RunOnServer({{"MESA_GL_VERSION_OVERRIDE", v.gl}, {"MESA_GLSL_VERSION_OVERRIDE", v.glsl}});
-    EXPECT_EQ(outcome.status, 1);
-    ASSERT_FALSE(outcome.err.empty());
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "stderr:\n" << outcome.err;
-    EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos)
-        << "stderr:\n"
-        << outcome.err;
+    ExpectOneLineStartupFailure(outcome);
   }
 }
 

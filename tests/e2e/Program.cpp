@@ -10,6 +10,7 @@
 
 #include "Palette.h"
 #include "Session.h"
+#include "StartupFailure.h"
 
 namespace e2e {
 namespace {
@@ -57,12 +58,7 @@ TEST(Program, WithoutADisplayEndsWithStatus1AndOneLineNamingTheCause) {
        {std::optional<std::string>(":65000"), std::optional<std::string>()}) {
     SCOPED_TRACE("DISPLAY " + display.value_or("unset"));
     Outcome outcome = RunWithoutDisplay(display);
-    EXPECT_EQ(outcome.status, 1);
-    ASSERT_FALSE(outcome.err.empty());
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "stderr:\n" << outcome.err;
-    EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos)
-        << "stderr:\n"
-        << outcome.err;
+    ExpectOneLineStartupFailure(outcome);
   }
 }
 
