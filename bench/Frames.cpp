@@ -45,8 +45,7 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const char* program) {
-  std::fprintf(stderr,
-               "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag]\n",
+  std::fprintf(stderr, "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag]\n",
                program);
   std::exit(2);
 }

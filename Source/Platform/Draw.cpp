@@ -40,7 +40,6 @@ Render::Mode ModeForBinaryAlpha() {
 
 bool Whole(float v) { return v == std::floor(v); }
 
-
 // Pixel coordinates are kept within a range where integer line arithmetic cannot overflow.
 constexpr double kFar = 1 << 30;
 

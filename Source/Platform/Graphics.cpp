@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Platform/Graphics.h"
 #include "Platform/Draw.h"
+#include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/Renderer.h"
 
@@ -166,8 +166,8 @@ bool Graphics(int w, int h, int depth, int, int) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (depth != 0) windowFlags |= SDL_WINDOW_FULLSCREEN;
-  ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                            windowFlags);
+  ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                               h, windowFlags);
   if (!ws.window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
   ws.context = SDL_GL_CreateContext(ws.window);
   if (!ws.context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());

@@ -59,7 +59,8 @@ TImage::TImage(const TPixmap& rgba, int flags)
   const std::uint8_t* pixels = rgba.Row(0);
   if (rgba.Pitch() != 4 * width_) {
     packed.reserve(static_cast<std::size_t>(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y) packed.insert(packed.end(), rgba.Row(y), rgba.Row(y) + 4 * width_);
+    for (int y = 0; y < height_; ++y)
+      packed.insert(packed.end(), rgba.Row(y), rgba.Row(y) + 4 * width_);
     pixels = packed.data();
   }
   for (std::size_t i = 3; i < static_cast<std::size_t>(width_) * height_ * 4 && opaque_; i += 4)

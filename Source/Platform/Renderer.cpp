@@ -166,7 +166,8 @@ TextureSlot* SlotOf(Texture texture) {
 }
 
 std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba, bool filtered) {
-  std::uint64_t hash = (std::uint64_t(w) << 33 ^ std::uint64_t(h) << 1 ^ filtered) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash =
+      (std::uint64_t(w) << 33 ^ std::uint64_t(h) << 1 ^ filtered) * 0x9E3779B97F4A7C15ull;
   const std::size_t bytes = std::size_t(w) * h * 4;
   std::size_t i = 0;
   for (std::uint64_t word; i + 8 <= bytes; i += 8) {
@@ -561,8 +562,8 @@ std::vector<std::uint8_t> TexturePixels(Texture texture) {
   return pixels;
 }
 
-void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1,
-          float u0, float v0, float u1, float v1, const Tint& tint) {
+void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1, float u0,
+          float v0, float u1, float v1, const Tint& tint) {
   if (!gl.active) return;
   if (gl.quads.size() >= kMaxQueued) Flush();
   gl.quads.push_back({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode, exact});

@@ -52,8 +52,8 @@ std::vector<std::uint8_t> TexturePixels(Texture texture);
 // An exact quad lies on whole pixels with one texel per pixel (or one colour): with the fast
 // paths on (RenderStats.h) it is sampled nearest and may be cut into its visible parts, and
 // an exact Opaque quad hides what was queued under it.
-void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1,
-          float u0, float v0, float u1, float v1, const Tint& tint);
+void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1, float u0,
+          float v0, float u1, float v1, const Tint& tint);
 // A quad of solid colour (the atlas's white cell), on whole pixels.
 void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint);
 // The atlas texture coordinates of a glyph; false when the font lacks it.

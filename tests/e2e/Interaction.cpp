@@ -4,8 +4,8 @@
 // the screen to show its effect before the next step starts.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -175,9 +175,9 @@ TEST_F(DragUnderLoad, WindowDroppedPastTheLeftEdgeComesBackToXZero) {
 
 // Test Window (300 x 150), opaque, with its top-left corner at (x, y), clear of other windows.
 Look TestWindowAt(int x, int y) {
-  return {{"top outline", x + 1, y, kBlack},       {"above it", x + 1, y - 1, kWhite},
-          {"left outline", x, y + 1, kBlack},      {"left of it", x - 1, y + 1, kWhite},
-          {"right outline", x + 299, y + 1, kBlack}, {"right of it", x + 300, y + 1, kWhite},
+  return {{"top outline", x + 1, y, kBlack},          {"above it", x + 1, y - 1, kWhite},
+          {"left outline", x, y + 1, kBlack},         {"left of it", x - 1, y + 1, kWhite},
+          {"right outline", x + 299, y + 1, kBlack},  {"right of it", x + 300, y + 1, kWhite},
           {"bottom outline", x + 1, y + 149, kBlack}, {"below it", x + 1, y + 150, kWhite}};
 }
 

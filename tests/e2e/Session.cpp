@@ -98,8 +98,7 @@ std::vector<EnvChange> Session::Env() const {
           {"SDL_VIDEODRIVER", "x11"}};
 }
 
-Session::Session(SessionOptions options)
-    : Session({VARNEL_PROGRAM}, {}, options.windowManager) {}
+Session::Session(SessionOptions options) : Session({VARNEL_PROGRAM}, {}, options.windowManager) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
     : Session(command, env, false) {}
@@ -129,8 +128,7 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
   pointerY_ = kScreenHeight / 2 - client.y;
 }
 
-std::string Session::WaitForWindow(const std::string& pattern, Process& client,
-                                   const char* what) {
+std::string Session::WaitForWindow(const std::string& pattern, Process& client, const char* what) {
   // The window counts once it is mapped; the client may still die before that.
   std::string window;
   Clock::time_point deadline = Clock::now() + kStartTimeout;

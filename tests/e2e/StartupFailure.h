@@ -12,9 +12,8 @@ inline void ExpectOneLineStartupFailure(const Outcome& outcome) {
   EXPECT_EQ(outcome.status, 1);
   ASSERT_FALSE(outcome.err.empty());
   EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "stderr:\n" << outcome.err;
-  EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos)
-      << "stderr:\n"
-      << outcome.err;
+  EXPECT_NE(outcome.err.find("cannot open the graphics window"), std::string::npos) << "stderr:\n"
+                                                                                    << outcome.err;
 }
 
 }  // namespace e2e

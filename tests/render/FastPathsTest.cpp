@@ -73,9 +73,12 @@ TEST_F(FastPaths, GeneratedWindowStacksLookTheSameWithAndWithoutThem) {
       if (kind == 0) x = pick(-5000, -400), y = pick(900, 5000);
       if (kind == 1) w = pick(-20, 0);
       if (kind == 2) h = pick(-20, 0);
-      auto window = TUIWindow::Create(x, y, w, h, "Stack " + std::to_string(stack), flagSets[pick(0, 3)]);
-      if (pick(0, 1)) window->AddButton(pick(-10, 60), pick(-10, 60), pick(5, 120), pick(5, 40), "Go", 0);
-      if (pick(0, 2) == 0) window->AddProgBar(pick(0, 40), pick(0, 80), pick(4, 150), pick(4, 30), 0);
+      auto window =
+          TUIWindow::Create(x, y, w, h, "Stack " + std::to_string(stack), flagSets[pick(0, 3)]);
+      if (pick(0, 1))
+        window->AddButton(pick(-10, 60), pick(-10, 60), pick(5, 120), pick(5, 40), "Go", 0);
+      if (pick(0, 2) == 0)
+        window->AddProgBar(pick(0, 40), pick(0, 80), pick(4, 150), pick(4, 30), 0);
       if (pick(0, 2) == 0) window->AddTextInput(pick(0, 40), pick(0, 80), pick(10, 200), 20, 0);
       if (kind == 3 || kind == 4) window->A = 0.5f;
       if (pick(0, 3) == 0 && window->Panel->ChildList->Count() > 0) {
@@ -98,7 +101,8 @@ TEST_F(FastPaths, LooksRenderedWithAndWithoutThemAreTheSame) {
   plain->AddButton(10, 10, 100, 20, "Click me!", 0);
   EXPECT_EQ(fast->Img->Pixels(), plain->Img->Pixels());
   for (int s = 0; s < 3; ++s)
-    EXPECT_EQ(Child<TUIButton>(fast, 0)->Img[s]->Pixels(), Child<TUIButton>(plain, 0)->Img[s]->Pixels())
+    EXPECT_EQ(Child<TUIButton>(fast, 0)->Img[s]->Pixels(),
+              Child<TUIButton>(plain, 0)->Img[s]->Pixels())
         << "button look " << s;
 }
 
@@ -153,13 +157,33 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
     long drawCalls;
   };
   const Case cases[] = {
-      {"ten plots", [](auto&, auto&) { for (int i = 0; i < 10; ++i) Plot(10 + 2 * i, 10); }, 1},
+      {"ten plots",
+       [](auto&, auto&) {
+         for (int i = 0; i < 10; ++i) Plot(10 + 2 * i, 10);
+       },
+       1},
       // Glyphs need their mask, solid plots do not.
-      {"plots and text", [](auto&, auto&) { Plot(5, 5); DrawText("ab", 20, 20); Plot(7, 5); }, 2},
+      {"plots and text",
+       [](auto&, auto&) {
+         Plot(5, 5);
+         DrawText("ab", 20, 20);
+         Plot(7, 5);
+       },
+       2},
       {"image, plot, image",
-       [](auto& a, auto&) { DrawImage(a, 10, 10); Plot(50, 50); DrawImage(a, 30, 10); }, 2},
+       [](auto& a, auto&) {
+         DrawImage(a, 10, 10);
+         Plot(50, 50);
+         DrawImage(a, 30, 10);
+       },
+       2},
       {"image, text over it, image",
-       [](auto& a, auto&) { DrawImage(a, 10, 10); DrawText("a", 11, 11); DrawImage(a, 30, 10); }, 2},
+       [](auto& a, auto&) {
+         DrawImage(a, 10, 10);
+         DrawText("a", 11, 11);
+         DrawImage(a, 30, 10);
+       },
+       2},
       // A stretched image partly under a later opaque one is drawn before it: it splits the
       // opaque run in two.
       {"image, stretched image, image over it",
@@ -169,8 +193,18 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
          DrawImage(a, 12, 12);
        },
        3},
-      {"one image twice", [](auto& a, auto&) { DrawImage(a, 10, 10); DrawImage(a, 30, 10); }, 1},
-      {"two images", [](auto& a, auto& b) { DrawImage(a, 10, 10); DrawImage(b, 30, 10); }, 2},
+      {"one image twice",
+       [](auto& a, auto&) {
+         DrawImage(a, 10, 10);
+         DrawImage(a, 30, 10);
+       },
+       1},
+      {"two images",
+       [](auto& a, auto& b) {
+         DrawImage(a, 10, 10);
+         DrawImage(b, 30, 10);
+       },
+       2},
       {"mask then alpha",
        [](auto& a, auto&) {
          DrawImage(a, 10, 10);
@@ -180,7 +214,11 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
        },
        2},
       {"an image under one that hides it",
-       [](auto& a, auto& b) { DrawImage(b, 10, 10); DrawImage(a, 10, 10); }, 1},
+       [](auto& a, auto& b) {
+         DrawImage(b, 10, 10);
+         DrawImage(a, 10, 10);
+       },
+       1},
   };
   for (const Case& c : cases) {
     Cls();

@@ -69,7 +69,8 @@ TEST_F(Primitives, DrawSquareOfZeroOrNegativeSizeDrawsBackToTheFarEdge) {
   struct Case {
     int w, h;
   };
-  for (const Case& c : {Case{0, 4}, Case{4, 0}, Case{0, 0}, Case{-2, 1}, Case{-3, -2}, Case{1, -4}}) {
+  for (const Case& c :
+       {Case{0, 4}, Case{4, 0}, Case{0, 0}, Case{-2, 1}, Case{-3, -2}, Case{1, -4}}) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
     Cls();
     SetColor(0, 0, 0);

@@ -79,7 +79,7 @@ TEST_F(ProgramFrames, WindowReleasedPastTheLeftEdgeComesBackToZero) {
 
 TEST_F(ProgramFrames, FocusLostMidDragEndsTheDragThroughTheReleaseAndRewindsTheWheel) {
   program.Wheel(3);
-  PressAt(150, 105);  // Test Window's title bar: held and locked
+  PressAt(150, 105);                               // Test Window's title bar: held and locked
   ASSERT_TRUE(program.Pointer(250, 155).Frame());  // dragged by (100, 50)
   ASSERT_EQ(TestWindow->A, 0.5f);
   EXPECT_TRUE(Near(program.At(300, 150), Mix(kBlack, kWhite), 1)) << "the top outline, translucent";

@@ -45,26 +45,35 @@ TEST_F(WindowEvents, EachKindReachesTheSnapshotAtTheNextCollection) {
          EXPECT_EQ(MouseX(), 42);
          EXPECT_EQ(MouseY(), 52);
        }},
-      {"a release", {{ButtonDown, 1}, {ButtonUp, 1, 5, 6}}, [] {
+      {"a release",
+       {{ButtonDown, 1}, {ButtonUp, 1, 5, 6}},
+       [] {
          EXPECT_EQ(MouseDown(1), 0);
          EXPECT_EQ(MouseX(), 5);
        }},
       {"wheel notches add up", {{Wheel, 3}, {Wheel, -1}}, [] { EXPECT_EQ(MouseZ(), 2); }},
-      {"a flipped wheel counts the other way", {{WheelFlipped, 2}},
+      {"a flipped wheel counts the other way",
+       {{WheelFlipped, 2}},
        [] { EXPECT_EQ(MouseZ(), -2); }},
       {"focus lost releases the buttons and the wheel goes back to 0",
-       {{Motion, 0, 70, 80}, {ButtonDown, 1, 70, 80}, {ButtonDown, 2, 70, 80}, {Wheel, 4},
+       {{Motion, 0, 70, 80},
+        {ButtonDown, 1, 70, 80},
+        {ButtonDown, 2, 70, 80},
+        {Wheel, 4},
         {FocusLost}},
        [] {
          EXPECT_EQ(MouseDown(1) + MouseDown(2), 0);
          EXPECT_EQ(MouseZ(), 0);
          EXPECT_EQ(MouseX(), 70) << "the pointer stays";
        }},
-      {"focus gained likewise", {{ButtonDown, 1}, {Wheel, -2}, {FocusGained}}, [] {
+      {"focus gained likewise",
+       {{ButtonDown, 1}, {Wheel, -2}, {FocusGained}},
+       [] {
          EXPECT_EQ(MouseDown(1), 0);
          EXPECT_EQ(MouseZ(), 0);
        }},
-      {"a press after the focus change counts", {{FocusGained}, {ButtonDown, 1}},
+      {"a press after the focus change counts",
+       {{FocusGained}, {ButtonDown, 1}},
        [] { EXPECT_EQ(MouseDown(1), 1); }},
   };
   for (const Case& c : cases) {

@@ -157,8 +157,8 @@ TEST_F(FrameOrder, EveryFrameUpdatesTheClockOnceBeforeTheMouseReadsTheInput) {
   Platform::SetEventSource(NoteInput);
   happenings.clear();
   for (int frame = 0; frame < 3; ++frame) Frame();
-  EXPECT_EQ(happenings, (std::vector<std::string>{"clock", "input", "clock", "input", "clock",
-                                                  "input"}));
+  EXPECT_EQ(happenings,
+            (std::vector<std::string>{"clock", "input", "clock", "input", "clock", "input"}));
   EXPECT_EQ(TApp::FrameCount, 3);
   EXPECT_EQ(TApp::Time(), 5048);
 }

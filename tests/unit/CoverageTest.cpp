@@ -103,7 +103,8 @@ namespace {
 std::vector<std::uint8_t> AlphaImage(const std::vector<std::string>& rows) {
   std::vector<std::uint8_t> rgba;
   for (const std::string& row : rows)
-    for (char c : row) rgba.insert(rgba.end(), {9, 9, 9, std::uint8_t(c == '#' ? 255 : c == '+' ? 128 : 0)});
+    for (char c : row)
+      rgba.insert(rgba.end(), {9, 9, 9, std::uint8_t(c == '#' ? 255 : c == '+' ? 128 : 0)});
   return rgba;
 }
 
@@ -123,13 +124,12 @@ TEST(OpaqueRects, CoverExactlyTheOpaquePixelsOfBinaryAlphaImages) {
        {{1, 0, 4, 1}, {0, 1, 6, 2}, {1, 3, 4, 1}}},
       {"fully opaque", {"###", "###"}, true, {{0, 0, 3, 2}}},
       {"fully transparent", {"...", "..."}, true, {}},
-      {"a hole in the middle", {"###", "#.#", "###"}, true,
+      {"a hole in the middle",
+       {"###", "#.#", "###"},
+       true,
        {{0, 0, 3, 1}, {0, 1, 1, 1}, {2, 1, 1, 1}, {0, 2, 3, 1}}},
       {"alpha neither 0 nor 255", {"##+", "###"}, false, {}},
-      {"too many pieces to be worth it",
-       {"#.#.#.#.#.#.#.#.#.", ".#.#.#.#.#.#.#.#.#"},
-       false,
-       {}},
+      {"too many pieces to be worth it", {"#.#.#.#.#.#.#.#.#.", ".#.#.#.#.#.#.#.#.#"}, false, {}},
   };
   for (const Case& c : cases) {
     const auto rgba = AlphaImage(c.rows);
