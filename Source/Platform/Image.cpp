@@ -52,7 +52,7 @@ TImage::TImage(const TPixmap& rgba, int flags)
     : width_(rgba.Width()),
       height_(rgba.Height()),
       flags_(flags),
-      opaque_(true),
+      opaque_(false),
       hasOpaqueRects_(false) {
   // The renderer takes tightly packed rows: the pixmap's own when they are.
   std::vector<std::uint8_t> packed;
@@ -63,9 +63,10 @@ TImage::TImage(const TPixmap& rgba, int flags)
       packed.insert(packed.end(), rgba.Row(y), rgba.Row(y) + 4 * width_);
     pixels = packed.data();
   }
-  for (std::size_t i = 3; i < static_cast<std::size_t>(width_) * height_ * 4 && opaque_; i += 4)
-    opaque_ = pixels[i] == 255;
   hasOpaqueRects_ = FindOpaqueRects(pixels, width_, height_, opaqueRects_);
+  // Every pixel opaque is the one case whose opaque rectangle is the whole image.
+  opaque_ = hasOpaqueRects_ && opaqueRects_.size() == 1 &&
+            opaqueRects_[0] == TPixelRect{0, 0, width_, height_};
   texture_ = Render::CreateTexture(width_, height_, pixels, flags & FILTEREDIMAGE);
 }
 
