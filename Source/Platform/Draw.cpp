@@ -32,10 +32,10 @@ Render::Tint CurrentTint() {
   return {unit(state.red), unit(state.green), unit(state.blue), alpha};
 }
 
-// Pixels of alpha 0 or 1 only: in mask mode, or blended at full opacity, they need neither
-// blending nor discarding, so they may be drawn opaquely.
-Render::Mode ModeForBinaryAlpha() {
-  return FastPaths() && CurrentTint().a >= 1.0f ? Render::Mode::Opaque : CurrentMode();
+// The mode for pixels of alpha 0 or 1 only, drawn with `tint`: in mask mode, or blended at
+// full opacity, they need neither blending nor discarding, so they may be drawn opaquely.
+Render::Mode ModeForBinaryAlpha(const Render::Tint& tint) {
+  return FastPaths() && tint.a >= 1.0f ? Render::Mode::Opaque : CurrentMode();
 }
 
 bool Whole(float v) { return v == std::floor(v); }
@@ -56,6 +56,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 // Consecutive pixels on the same minor coordinate become one quad.
 void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, std::int64_t b1,
                std::int64_t from, std::int64_t to, const Render::Tint& tint) {
+  const Render::Mode mode = ModeForBinaryAlpha(tint);  // a solid colour's alpha is 1
   const std::int64_t limitA = steep ? Render::Height() : Render::Width();
   const std::int64_t limitB = steep ? Render::Width() : Render::Height();
   const std::int64_t da = a1 - a0, db = b1 - b0;
@@ -66,9 +67,9 @@ void LineSpans(bool steep, std::int64_t a0, std::int64_t b0, std::int64_t a1, st
     if (b < 0 || b >= limitB) return;
     const float f = float(start), t = float(end + 1), m0 = float(b), m1 = float(b + 1);
     if (steep)
-      Render::Solid(ModeForBinaryAlpha(), m0, f, m1, t, tint);
+      Render::Solid(mode, m0, f, m1, t, tint);
     else
-      Render::Solid(ModeForBinaryAlpha(), f, m0, t, m1, tint);
+      Render::Solid(mode, f, m0, t, m1, tint);
   };
   const std::int64_t first = std::max<std::int64_t>(from, 0);
   const std::int64_t last = std::min<std::int64_t>(to, limitA - 1);
@@ -201,7 +202,7 @@ void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h,
   if (x0 >= Render::Width() || y0 >= Render::Height() || x0 + w <= 0 || y0 + h <= 0) return;
   const Render::Tint tint = CurrentTint();
   const bool exact = w == image->Width() && h == image->Height() && Whole(x0) && Whole(y0);
-  const Render::Mode binary = ModeForBinaryAlpha();
+  const Render::Mode binary = ModeForBinaryAlpha(tint);
   if (exact && binary == Render::Mode::Opaque && image->HasOpaqueRects()) {
     for (const TPixelRect& r : image->OpaqueRects())
       Render::Quad(image->Texture(), binary, true, x0 + r.x, y0 + r.y, x0 + r.x + r.w,
