@@ -318,6 +318,21 @@ void EmitAll() {
   EmitPending();
 }
 
+// A quad of solid colour: the atlas's white cell, tinted, on whole pixels.
+QuadRecord SolidRecord(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) {
+  return {x0, y0, x1, y1, kWhiteU, kWhiteV, kWhiteU, kWhiteV, tint, kAtlas, mode, true};
+}
+
+void FlushFor(const TRect* reading);
+
+void Queue(const QuadRecord& quad) {
+  if (!gl.active) return;
+  if (gl.quads.size() >= kMaxQueued) FlushFor(nullptr);
+  gl.quads.push_back(quad);
+  ++Counters().Quads;
+  if (FlushEveryCall()) FlushFor(nullptr);
+}
+
 float Unit(int c) { return std::clamp(c, 0, 255) / 255.0f; }
 
 void GlClear(const int color[3]) {
@@ -376,9 +391,8 @@ void FlushFor(const TRect* reading) {
       owed.replay.assign(gl.quads.begin(), gl.quads.end());
       const Tint tint{Unit(gl.clearColor[0]), Unit(gl.clearColor[1]), Unit(gl.clearColor[2]), 1};
       const TRect& r = *reading;
-      gl.quads.insert(gl.quads.begin(),
-                      QuadRecord{float(r.x0), float(r.y0), float(r.x1), float(r.y1), kWhiteU,
-                                 kWhiteV, kWhiteU, kWhiteV, tint, kAtlas, Mode::Opaque, true});
+      gl.quads.insert(gl.quads.begin(), SolidRecord(Mode::Opaque, float(r.x0), float(r.y0),
+                                                    float(r.x1), float(r.y1), tint));
     } else {
       GlClear(gl.clearColor);
     }
@@ -564,15 +578,11 @@ std::vector<std::uint8_t> TexturePixels(Texture texture) {
 
 void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1, float u0,
           float v0, float u1, float v1, const Tint& tint) {
-  if (!gl.active) return;
-  if (gl.quads.size() >= kMaxQueued) Flush();
-  gl.quads.push_back({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode, exact});
-  ++Counters().Quads;
-  if (FlushEveryCall()) Flush();
+  Queue({x0, y0, x1, y1, u0, v0, u1, v1, tint, texture, mode, exact});
 }
 
 void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) {
-  Quad(kAtlas, mode, true, x0, y0, x1, y1, kWhiteU, kWhiteV, kWhiteU, kWhiteV, tint);
+  Queue(SolidRecord(mode, x0, y0, x1, y1, tint));
 }
 
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
