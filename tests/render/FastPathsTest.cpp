@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "Class/Interface/TInterface.h"
@@ -20,18 +19,15 @@ using namespace Platform;
 
 namespace {
 
-// "" when the two pictures are equal, else how many pixels differ and where the first is.
+// "" when the two pictures are equal, else how many pixels differ and the first few.
 std::string Difference(const Ref<TPixmap>& a, const Ref<TPixmap>& b) {
   if (a->Width() != b->Width() || a->Height() != b->Height()) return "different sizes";
-  int count = 0;
-  std::ostringstream first;
+  Mismatches differences;
   for (int y = 0; y < a->Height(); ++y)
-    for (int x = 0; x < a->Width(); ++x) {
-      const Rgb pa = PixelOf(a, x, y), pb = PixelOf(b, x, y);
-      if (pa == pb) continue;
-      if (count++ == 0) first << " first at (" << x << ", " << y << "): " << pa << " vs " << pb;
-    }
-  return count ? std::to_string(count) + " pixels differ;" + first.str() : "";
+    for (int x = 0; x < a->Width(); ++x)
+      differences.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y));
+  if (differences.Count() == 0) return "";
+  return std::to_string(differences.Count()) + " pixels differ:" + differences.Details();
 }
 
 // Restores the default way of drawing even when a check fails.
