@@ -3,6 +3,7 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
+#include "Class/Interface/WidgetPlacement.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
@@ -35,14 +36,8 @@ void TUIButton::CreateGradient() {
 
 Ref<TUIButton> TUIButton::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
                                  std::string_view Text, int Flags) {
-  auto button = std::make_shared<TUIButton>();
-  button->Parent = Window->Panel.get();
-  button->LX = X;
-  button->LY = Y;
-  button->W = W;
-  button->H = H;
+  auto button = NewWidget<TUIButton>(Window, X, Y, W, H, Flags);
   button->Text = Text;
-  button->Flags = Flags;
   button->UpdateShape();
   ListAddLast(button->Parent->ChildList, button);
   return button;

@@ -7,6 +7,7 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
+#include "Class/Interface/WidgetPlacement.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Global/Constants.h"
@@ -37,13 +38,7 @@ void TUIProgBar::CreateGradient() { GradientImg = UIShape::Gradient(255, 195); }
 
 Ref<TUIProgBar> TUIProgBar::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
                                    int Flags) {
-  auto bar = std::make_shared<TUIProgBar>();
-  bar->Parent = Window->Panel.get();
-  bar->LX = X;
-  bar->LY = Y;
-  bar->W = W;
-  bar->H = H;
-  bar->Flags = Flags;
+  auto bar = NewWidget<TUIProgBar>(Window, X, Y, W, H, Flags);
   bar->Progress = 50;
   if (bar->Flags == UIPROGBAR_DEFAULT)
     bar->Flags = UIPROGBAR_BACKGROUND + UIPROGBAR_BORDER + UIPROGBAR_TEXT;

@@ -3,6 +3,7 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
+#include "Class/Interface/WidgetPlacement.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
 
@@ -16,13 +17,7 @@ void TUITextInput::CreateGradient() { GradientImg = UIShape::Gradient(255, 195);
 
 Ref<TUITextInput> TUITextInput::Create(const Ref<TUIWindow>& Window, int X, int Y, int W, int H,
                                        int Flags) {
-  auto input = std::make_shared<TUITextInput>();
-  input->Parent = Window->Panel.get();
-  input->LX = X;
-  input->LY = Y;
-  input->W = W;
-  input->H = H;
-  input->Flags = Flags;
+  auto input = NewWidget<TUITextInput>(Window, X, Y, W, H, Flags);
   input->UpdateShape();
   ListAddLast(input->Parent->ChildList, input);
   return input;
