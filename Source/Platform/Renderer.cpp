@@ -131,12 +131,17 @@ void Bind(GLuint texture) {
   gl.boundTexture = texture;
 }
 
+// Textures are kept in BGRA order, the order of a window's colour buffer: llvmpipe copies
+// those on a fast path of its own, several times cheaper per pixel (see Shaders.h). Given an
+// unsized internal format, the driver keeps the order it is handed.
 GLuint Upload(int w, int h, const std::uint8_t* rgba, bool filtered) {
+  std::vector<std::uint8_t> bgra(rgba, rgba + std::size_t(w) * h * 4);
+  for (std::size_t i = 0; i < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   Bind(texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
   const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -204,9 +209,10 @@ void UseProgram(int program) {
   gl.boundProgram = program;
 }
 
+// Only exact quads go untinted: the driver's fast path filters stretched ones its own way.
 int ProgramOf(const QuadRecord& q) {
   const bool white = q.tint.r == 1 && q.tint.g == 1 && q.tint.b == 1;
-  return q.mode == Mode::Opaque && white && FastPaths() ? kUntinted : int(q.mode);
+  return q.mode == Mode::Opaque && white && q.exact && FastPaths() ? kUntinted : int(q.mode);
 }
 
 // A coordinate as a whole pixel, kept just outside the back buffer when far beyond it.

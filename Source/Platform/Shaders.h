@@ -27,13 +27,20 @@ void main() {
 
 // One program per mode: a software rasteriser pays for a discard or blending on every
 // pixel of a draw that might use them, so the opaque program has neither.
+//
+// Mesa's llvmpipe, in a window without a depth buffer, runs simple programs on textures in
+// BGRA order (the order textures are uploaded in) on a fast path of its own, in 8-bit
+// arithmetic. Copying texels is exact there; for tints and blends its rounding need not
+// match the float path that other drivers and the offscreen tests take. The clamps below
+// change no value (the colour buffer clamps anyway) but keep the tinting programs off that
+// path, which takes only copies and products.
 inline constexpr const char* kFragmentShaders[kPrograms] = {
     R"(#version 330 core
 in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
-void main() { oColor = vec4(vTint.rgb * texture(uTexture, vUV).rgb, 1.0); })",
+void main() { oColor = vec4(clamp(vTint.rgb * texture(uTexture, vUV).rgb, 0.0, 1.0), 1.0); })",
     R"(#version 330 core
 in vec2 vUV;
 flat in vec4 vTint;
@@ -49,12 +56,14 @@ in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
-void main() { oColor = vTint * texture(uTexture, vUV); })",
+void main() { oColor = clamp(vTint * texture(uTexture, vUV), 0.0, 1.0); })",
+    // The texel as it is: opaque quads only ever cover texels of alpha 1. (Written as
+    // vec4(rgb, 1.0), llvmpipe's fast path swaps red and blue of BGRA textures.)
     R"(#version 330 core
 in vec2 vUV;
 uniform sampler2D uTexture;
 out vec4 oColor;
-void main() { oColor = vec4(texture(uTexture, vUV).rgb, 1.0); })",
+void main() { oColor = texture(uTexture, vUV); })",
 };
 
 }  // namespace Platform::Render

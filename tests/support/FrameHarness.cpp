@@ -9,7 +9,7 @@
 #include "Platform/System.h"
 
 FrameHarness::FrameHarness() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a caller may pick a real window
   int now = 1000;
   Platform::SetTimeSource([now]() mutable { return now += 16; }, [](int) {});
   Platform::SetPresentHook(&FrameHarness::Capture, this);
