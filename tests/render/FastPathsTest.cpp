@@ -102,6 +102,26 @@ TEST_F(FastPaths, LooksRenderedWithAndWithoutThemAreTheSame) {
         << "button look " << s;
 }
 
+// Every tint level times every texel level, in each channel: the exact opaque path must
+// round products as the plain path does.
+TEST_F(FastPaths, TintedImagesMatchAtEveryLevel) {
+  auto pixmap = CreatePixmap(256, 1, PF_RGBA8888);
+  for (int i = 0; i < 256; ++i) WritePixel(pixmap, i, 0, GenRgb(i, 255 - i, i * 37 & 255, 255));
+  const Ref<TImage> levels = LoadImage(pixmap, -1);
+  auto draw = [&](bool fast) {
+    FastPathsGuard guard;
+    SetFastPaths(fast);
+    Cls();
+    for (int c = 0; c < 256; ++c) {
+      SetColor(c, c * 91 & 255, 255 - c);  // 91 is odd: every level once
+      DrawImage(levels, 0, c);
+    }
+    SetColor(255, 255, 255);
+    return GrabPixmap(0, 0, 256, 256);
+  };
+  EXPECT_EQ(Difference(draw(true), draw(false)), "");
+}
+
 TEST_F(FastPaths, HiddenPixelsAreNotSentToGL) {
   auto back = TUIWindow::Create(100, 100, 300, 150, "Back", 0);
   auto front = TUIWindow::Create(50, 50, 500, 400, "Front", 0);
