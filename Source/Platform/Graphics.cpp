@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Draw.h"
+#include "Platform/GlDialect.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/Renderer.h"
@@ -144,7 +145,7 @@ bool Graphics(int w, int h, int depth, int, int) {
     ws.open = true;
     return true;
   }
-  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+  if (!SDL_getenv("SDL_VIDEODRIVER") && Gl::DisplayFromEnvironment()) {
     // Name the display's driver, so that SDL neither probes the other one (noisily) nor falls
     // back to a windowless driver.
     const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
@@ -158,9 +159,7 @@ bool Graphics(int w, int h, int depth, int, int) {
     return Fail(std::string("no display: ") + DisplayName() + " cannot be opened (" +
                 SDL_GetError() + ")");
   if (!OnADisplay()) return Fail("no display (neither DISPLAY nor WAYLAND_DISPLAY can be opened)");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Gl::RequestContext();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -170,7 +169,8 @@ bool Graphics(int w, int h, int depth, int, int) {
                                h, windowFlags);
   if (!ws.window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
   ws.context = SDL_GL_CreateContext(ws.window);
-  if (!ws.context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  if (!ws.context)
+    return Fail(std::string("no ") + Gl::ContextName() + " context: " + SDL_GetError());
   SDL_GL_MakeCurrent(ws.window, ws.context);
   SDL_GL_SetSwapInterval(0);  // where the window system cannot, presenting still works
   ws.swapInterval = 0;
@@ -201,6 +201,7 @@ void Flip(int sync) {
   if (!ws.window) return;
   // Asking the window system costs a round trip: only when the wish changes.
   if ((sync ? 1 : 0) != ws.swapInterval) SDL_GL_SetSwapInterval(ws.swapInterval = sync ? 1 : 0);
+  Gl::Presenting();
   SDL_GL_SwapWindow(ws.window);
 }
 

@@ -1,7 +1,5 @@
 #include "Platform/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "Platform/Coverage.h"
 #include "Platform/FontData.h"
+#include "Platform/GlDialect.h"
 #include "Platform/RenderStats.h"
 #include "Platform/Shaders.h"
 
@@ -61,7 +60,7 @@ struct TextureSlot {
   std::vector<std::uint8_t> pixels;  // while there is no GL texture
 };
 
-// Quads per GL call: the most that 16-bit indices reach (the base vertex moves per call).
+// Quads per GL call: the most that 16-bit indices reach (the first vertex moves per call).
 constexpr int kQuadsPerCall = 16384;
 // Queued quads before the batch counts as full and is flushed early.
 constexpr std::size_t kMaxQueued = 1 << 18;
@@ -113,7 +112,8 @@ State& gl = *new State;
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {Gl::ShaderPreamble(), source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -131,17 +131,12 @@ void Bind(GLuint texture) {
   gl.boundTexture = texture;
 }
 
-// Textures are kept in BGRA order, the order of a window's colour buffer: llvmpipe copies
-// those on a fast path of its own, several times cheaper per pixel (see Shaders.h). Given an
-// unsized internal format, the driver keeps the order it is handed.
 GLuint Upload(int w, int h, const std::uint8_t* rgba, bool filtered) {
-  std::vector<std::uint8_t> bgra(rgba, rgba + std::size_t(w) * h * 4);
-  for (std::size_t i = 0; i < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   Bind(texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+  Gl::TexImage(w, h, rgba);
   const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -408,6 +403,16 @@ void FlushFor(const TRect* reading) {
   DrawQueued();
 }
 
+// Points the vertex attributes at the vertex buffer from vertex `first` on.
+void PointAttributes(int first) {
+  const auto at = [first](std::size_t offset) {
+    return reinterpret_cast<const void*>(first * sizeof(Vertex) + offset);
+  };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, tint)));
+}
+
 void Draw(const Command& command) {
   UseProgram(command.program);
   Bind(command.texture);
@@ -418,8 +423,7 @@ void Draw(const Command& command) {
   }
   for (int done = 0; done < command.quadCount; done += kQuadsPerCall) {
     const int count = std::min(kQuadsPerCall, command.quadCount - done);
-    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr,
-                             (command.firstQuad + done) * 4);
+    Gl::DrawQuads(count, (command.firstQuad + done) * 4, PointAttributes);
     ++Counters().DrawCalls;
   }
 }
@@ -427,10 +431,7 @@ void Draw(const Command& command) {
 }  // namespace
 
 bool Start(int width, int height, std::string& error) {
-  if (epoxy_gl_version() < 33) {
-    error = "OpenGL 3.3 is not available";
-    return false;
-  }
+  if (!Gl::Usable(error)) return false;
   gl.width = width;
   gl.height = height;
 
@@ -456,9 +457,7 @@ bool Start(int width, int height, std::string& error) {
   glBindVertexArray(gl.vao);
   glGenBuffers(1, &gl.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, tint));
+  PointAttributes(0);
   for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
 
   std::vector<GLushort> indices;
@@ -577,8 +576,7 @@ std::vector<std::uint8_t> TexturePixels(Texture texture) {
   if (!slot->name || !gl.active) return slot->pixels;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(slot->width) * slot->height * 4);
   Bind(slot->name);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  Gl::ReadTexture(slot->name, slot->width, slot->height, pixels.data());
   return pixels;
 }
 

@@ -2,7 +2,8 @@
 //
 // One vertex program places quads in pixels and passes the texture coordinates and the
 // quad's tint. The fragment programs, indexed by the renderer's Mode, then one more: opaque
-// quads drawn untinted (white), which need no arithmetic at all.
+// quads drawn untinted (white), which need no arithmetic at all. The bodies are the same on
+// every target; the GL dialect puts the language version in front (GlDialect.h).
 #pragma once
 
 namespace Platform::Render {
@@ -12,8 +13,7 @@ constexpr int kUntinted = 3;
 
 // The tint is the same at all four corners of a quad, so it is not interpolated (flat): a
 // few per cent less work per pixel for a software rasteriser.
-inline constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+inline constexpr const char* kVertexShader = R"(layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aTint;
 uniform vec2 uSize;
@@ -35,14 +35,12 @@ void main() {
 // change no value (the colour buffer clamps anyway) but keep the tinting programs off that
 // path, which takes only copies and products.
 inline constexpr const char* kFragmentShaders[kPrograms] = {
-    R"(#version 330 core
-in vec2 vUV;
+    R"(in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() { oColor = vec4(clamp(vTint.rgb * texture(uTexture, vUV).rgb, 0.0, 1.0), 1.0); })",
-    R"(#version 330 core
-in vec2 vUV;
+    R"(in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
@@ -51,16 +49,14 @@ void main() {
   if (texel.a < 0.5) discard;
   oColor = vec4(vTint.rgb * texel.rgb, 1.0);
 })",
-    R"(#version 330 core
-in vec2 vUV;
+    R"(in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() { oColor = clamp(vTint * texture(uTexture, vUV), 0.0, 1.0); })",
     // The texel as it is: opaque quads only ever cover texels of alpha 1. (Written as
     // vec4(rgb, 1.0), llvmpipe's fast path swaps red and blue of BGRA textures.)
-    R"(#version 330 core
-in vec2 vUV;
+    R"(in vec2 vUV;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() { oColor = texture(uTexture, vUV); })",

@@ -1,0 +1,43 @@
+// What differs between the two GLs the renderer runs on (internal to the platform): OpenGL
+// 3.3 core on the desktop, reached through libepoxy, and WebGL2 (OpenGL ES 3.0) in the
+// browser, which Emscripten binds directly. The build compiles one of GlDialectDesktop.cpp
+// and GlDialectWeb.cpp; the renderer and the window code are written once, on the calls that
+// both share, and ask this header for the rest.
+#pragma once
+
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#include <epoxy/gl.h>
+#endif
+
+#include <cstdint>
+#include <string>
+
+namespace Platform::Gl {
+
+// Whether the display is found through DISPLAY or WAYLAND_DISPLAY (the desktop); the
+// browser's page is always there.
+bool DisplayFromEnvironment();
+// Asks SDL for this target's kind of context; call before the window is created.
+void RequestContext();
+// The context's name in start-up failures.
+const char* ContextName();
+// Whether the current context can run the renderer; false with the reason when not.
+bool Usable(std::string& error);
+
+// The lines in front of every GLSL program body: the language version, and a precision
+// where the language asks for one.
+const char* ShaderPreamble();
+// Fills the bound 2D texture with w x h RGBA pixels, top row first (unpack alignment 1).
+void TexImage(int w, int h, const std::uint8_t* rgba);
+// Reads the w x h texture, which is bound, back as RGBA, top row first.
+void ReadTexture(GLuint texture, int w, int h, std::uint8_t* rgba);
+// Draws `quads` quads (six 16-bit indices each, from the start of the bound index buffer)
+// whose vertices begin at vertex `first`. Where a draw cannot take a base vertex,
+// pointAttributes(first) moves the vertex attributes there instead.
+void DrawQuads(int quads, int first, void (*pointAttributes)(int first));
+// A frame is about to be presented.
+void Presenting();
+
+}  // namespace Platform::Gl
