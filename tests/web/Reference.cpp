@@ -7,7 +7,7 @@
 // step it runs kSettleFrames frames: a press is a hit for one frame and held from the next,
 // so three frames leave every state settled. Exits non-zero on a bad script, when the
 // program does not start, or when Escape ("key 27") does not end it.
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     std::cerr << "web_reference: cannot read " << argv[1] << "\n";
     return 2;
   }
+  // Start-up makes the program's folder the working directory.
+  const std::string outDir = std::filesystem::absolute(argv[2]).string();
   FrameHarness harness;
   if (!harness.Start() || !harness.Frame()) {
     std::cerr << "web_reference: the program does not start\n";
@@ -68,8 +70,8 @@ int main(int argc, char** argv) {
         return 1;
       }
     } else if (step == "shot" && words >> name) {
-      if (!WritePpm(harness.Pixels(), std::string(argv[2]) + "/" + name + ".ppm")) {
-        std::cerr << "web_reference: cannot write " << name << ".ppm in " << argv[2] << "\n";
+      if (!WritePpm(harness.Pixels(), outDir + "/" + name + ".ppm")) {
+        std::cerr << "web_reference: cannot write " << name << ".ppm in " << outDir << "\n";
         return 1;
       }
       continue;

@@ -305,14 +305,14 @@ def check_without_webgl2(devtools_port, url):
 
 
 def main():
-    build_web, tool, out_dir = sys.argv[1:4]
+    build_web, tool, out_dir = (os.path.abspath(arg) for arg in sys.argv[1:4])
     shutil.rmtree(out_dir, ignore_errors=True)
     os.makedirs(out_dir)
-    reference = run_reference(tool, out_dir)
     server, address = serve.start(build_web)
     profile = tempfile.mkdtemp(prefix="varnel-chromium-")
     browser = None
     try:
+        reference = run_reference(tool, out_dir)
         browser, devtools_port = start_chromium(profile)
         page = open_page(devtools_port, address + "index.html")
         wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames > 0"),
