@@ -237,7 +237,7 @@ def check_page_rules(page):
 def play(page, origin, reference, out_dir):
     """Plays the script on the page; returns the largest difference of each picture."""
     x0, y0 = origin
-    pointer = (0, 0)
+    pointer, held = (0, 0), False
     differences = {}
     for number, words in script_steps():
         step = words[0]
@@ -263,12 +263,14 @@ def play(page, origin, reference, out_dir):
             kind = "mouseMoved"
         elif step in ("press", "release"):
             kind = "mousePressed" if step == "press" else "mouseReleased"
+            held = step == "press"
         elif step == "key":
             return differences  # the end: Escape, which the caller checks
         else:
             raise Failure("script.txt:%d: not a step" % number)
         page.call("Input.dispatchMouseEvent", type=kind, x=x0 + pointer[0], y=y0 + pointer[1],
-                  button="left", buttons=1 if step == "press" else 0, clickCount=1)
+                  button="left" if held or kind != "mouseMoved" else "none",
+                  buttons=1 if held else 0, clickCount=1)
         page.frames_after(SETTLE_FRAMES)
     raise Failure("script.txt does not end with Escape")
 
