@@ -123,6 +123,7 @@ std::string VideoDriverName() {
   const char* name = ws.window ? SDL_GetCurrentVideoDriver() : nullptr;
   return name ? name : "";
 }
+std::string GLDriverName() { return ws.window ? Render::DriverName() : ""; }
 bool GraphicsOpen() { return ws.open; }
 int GraphicsWidth() { return ws.open ? ws.width : 0; }
 int GraphicsHeight() { return ws.open ? ws.height : 0; }

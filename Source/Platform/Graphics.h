@@ -37,6 +37,9 @@ const std::string& GraphicsError();
 // The window system's driver that graphics opened on ("x11", "offscreen", ...), or "" when
 // no window is open.
 std::string VideoDriverName();
+// The GL driver that draws ("llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", a GPU's name),
+// or "" when no window is open.
+std::string GLDriverName();
 bool GraphicsOpen();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();

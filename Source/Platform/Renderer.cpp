@@ -515,6 +515,10 @@ void Stop() {
 }
 
 bool Active() { return gl.active; }
+std::string DriverName() {
+  const GLubyte* name = gl.active ? glGetString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
 int Width() { return gl.active ? gl.width : 0; }
 int Height() { return gl.active ? gl.height : 0; }
 

@@ -37,6 +37,9 @@ bool Start(int width, int height, std::string& error);
 // Forgets the GL objects (the context is going away); textures keep their pixels.
 void Stop();
 bool Active();
+// The GL driver's name for itself (GL_RENDERER, "llvmpipe (LLVM 15.0.6, 256 bits)", ...)
+// while active, else "".
+std::string DriverName();
 // The back buffer's size while active, else 0.
 int Width();
 int Height();

@@ -3,7 +3,8 @@
 // buffer in BGRA order and no depth buffer, as the program's window has), and that path has
 // ways of its own: written as vec4(rgb, 1.0), a copy came out with red and blue swapped.
 // Every comparison of the renderer's shortcuts with the plain way, and every exact picture,
-// must hold where users run as well.
+// must hold where users run as well. The deadline is generous: on softpipe, on a busy
+// machine, the suite takes minutes.
 #include <gtest/gtest.h>
 
 #include "Process.h"
@@ -20,7 +21,7 @@ TEST(RenderInAWindow, EveryRenderTestPassesInARealX11Window) {
                                     {{"DISPLAY", server.Display()},
                                      {"WAYLAND_DISPLAY", std::nullopt},
                                      {"SDL_VIDEODRIVER", "x11"}},
-                                    80s);
+                                    540s);
   EXPECT_EQ(result.status, 0) << result.out;
 }
 

@@ -107,15 +107,12 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
                  bool windowManager) {
   if (windowManager) {
     windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
-    // It announces itself on the root window once it manages the screen.
-    Clock::time_point deadline = Clock::now() + kStartTimeout;
-    for (;;) {
-      if (!windowManager_.Running()) throw std::runtime_error("openbox ended at start-up");
-      RunResult check = Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Env(), kToolTimeout);
-      if (check.status == 0 && check.out.find("window id") != std::string::npos) break;
-      if (Clock::now() >= deadline) throw std::runtime_error("openbox did not take the screen");
-      std::this_thread::sleep_for(50ms);
-    }
+    // Owning the screen is not yet managing windows: openbox announces itself before it has
+    // loaded its theme, and a window mapped in between may stay unmapped. It is ready once a
+    // throwaway window of its own has been taken over.
+    RunResult ready = Run({WM_READY_TOOL, "20"}, Env(), kStartTimeout + 5s);
+    if (!windowManager_.Running()) throw std::runtime_error("openbox ended at start-up");
+    if (ready.status != 0) throw std::runtime_error("openbox did not take over a new window");
   }
   stderr_ = AnonymousFile();
   std::vector<EnvChange> programEnv = Env();
@@ -137,7 +134,8 @@ std::string Session::WaitForWindow(const std::string& pattern, Process& client, 
       throw std::runtime_error(std::string(what) + " ended before showing its window:\n" +
                                ErrorOutput());
     if (Clock::now() >= deadline)
-      throw std::runtime_error(std::string("no visible window named ") + pattern + " appeared");
+      throw std::runtime_error(std::string("no visible window named ") + pattern +
+                               " appeared; " + UnmappedWindows(pattern));
     RunResult found =
         Run({"xdotool", "search", "--onlyvisible", "--name", pattern}, Env(), kToolTimeout);
     std::istringstream ids(found.out);
@@ -145,6 +143,20 @@ std::string Session::WaitForWindow(const std::string& pattern, Process& client, 
     if (window.empty()) std::this_thread::sleep_for(50ms);
   }
   return window;
+}
+
+std::string Session::UnmappedWindows(const std::string& pattern) {
+  RunResult found = Run({"xdotool", "search", "--name", pattern}, Env(), kToolTimeout);
+  std::istringstream ids(found.out);
+  std::string report;
+  for (std::string id; ids >> id;) {
+    RunResult info = Run({"xwininfo", "-id", id}, Env(), kToolTimeout);
+    const std::size_t at = info.out.find("Map State:");
+    const std::string state =
+        at == std::string::npos ? "unknown" : info.out.substr(at + 11, info.out.find('\n', at) - at - 11);
+    report += "window " + id + " exists, map state " + state + "; ";
+  }
+  return report.empty() ? "none exists, mapped or not" : report;
 }
 
 Session::~Session() { program_.Kill(); }

@@ -114,6 +114,8 @@ class Session {
   Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
           bool windowManager);
   std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
+  // For a window that never showed: the windows of that name that exist unmapped, if any.
+  std::string UnmappedWindows(const std::string& pattern);
 
   XServer server_;
   Process windowManager_;

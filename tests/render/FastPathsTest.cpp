@@ -1,10 +1,14 @@
 // The renderer's shortcuts change how a picture is made, never the picture: every scene is
-// drawn with them on and off and must come out identical, pixel for pixel. The draw-call
-// counts pin what batching merges.
+// drawn with them on and off and must come out the same: pixel for pixel on llvmpipe, within
+// the driver's own rounding elsewhere (DriverRounding). The draw-call counts pin what
+// batching merges.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
@@ -19,15 +23,20 @@ using namespace Platform;
 
 namespace {
 
-// "" when the two pictures are equal, else how many pixels differ and the first few.
-std::string Difference(const Ref<TPixmap>& a, const Ref<TPixmap>& b) {
-  if (a->Width() != b->Width() || a->Height() != b->Height()) return "different sizes";
-  Mismatches differences;
-  for (int y = 0; y < a->Height(); ++y)
-    for (int x = 0; x < a->Width(); ++x)
-      differences.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y));
-  if (differences.Count() == 0) return "";
-  return std::to_string(differences.Count()) + " pixels differ:" + differences.Details();
+// The plain way samples bilinearly at texel centres and blends at full opacity where the
+// shortcuts copy and write: equal in exact arithmetic, rounded by the driver (DriverRounding).
+std::string Difference(const Ref<TPixmap>& fast, const Ref<TPixmap>& plain) {
+  return PictureDifference(fast, plain, DriverRounding());
+}
+
+// The same for two images' RGBA pixels.
+std::string Difference(const std::vector<std::uint8_t>& fast,
+                       const std::vector<std::uint8_t>& plain) {
+  if (fast.size() != plain.size()) return "different sizes";
+  int differ = 0;
+  for (std::size_t i = 0; i < fast.size(); ++i)
+    differ += std::abs(fast[i] - plain[i]) > DriverRounding();
+  return differ ? std::to_string(differ) + " channels differ" : "";
 }
 
 // Restores the default way of drawing even when a check fails.
@@ -95,10 +104,11 @@ TEST_F(FastPaths, LooksRenderedWithAndWithoutThemAreTheSame) {
   SetFastPaths(false);
   auto plain = TUIWindow::Create(10, 10, 300, 150, "Look", 0);
   plain->AddButton(10, 10, 100, 20, "Click me!", 0);
-  EXPECT_EQ(fast->Img->Pixels(), plain->Img->Pixels());
+  EXPECT_EQ(Difference(fast->Img->Pixels(), plain->Img->Pixels()), "");
   for (int s = 0; s < 3; ++s)
-    EXPECT_EQ(Child<TUIButton>(fast, 0)->Img[s]->Pixels(),
-              Child<TUIButton>(plain, 0)->Img[s]->Pixels())
+    EXPECT_EQ(Difference(Child<TUIButton>(fast, 0)->Img[s]->Pixels(),
+                         Child<TUIButton>(plain, 0)->Img[s]->Pixels()),
+              "")
         << "button look " << s;
 }
 

@@ -9,7 +9,9 @@
 // the progress bar, over and over; at the end it drags each window to a final place and
 // checks that it is there. The exit status is non-zero when an invariant breaks, a window
 // ends elsewhere, or resident memory grows by more than K KiB (default 2048) from frame
-// 10,000 (or a tenth of the run, if shorter) to the end.
+// 10,000 (or a tenth of the run, if shorter) to the end. Built with AddressSanitizer, the
+// bound is not checked: its quarantine holds freed memory back (about 100 MB over 3,000
+// frames), so resident memory says nothing there; its leak check at exit does.
 #include <unistd.h>
 
 #include <cstdio>
@@ -134,6 +136,14 @@ class Soak {
   std::vector<const TUIWindow*> created_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +185,10 @@ int main(int argc, char** argv) {
       "varnel_soak: %ld frames on the %s driver; resident memory %ld KiB after start-up, "
       "%ld KiB after frame %ld, %ld KiB at the end (%+ld KiB)\n",
       soak.Frames(), null ? "null" : "GL", rssStart, soak.RssAtSample(), sampleAt, rssEnd, growth);
-  if (growth > maxGrowthKiB) {
+  if (kAddressSanitizer) {
+    std::printf("varnel_soak: built with AddressSanitizer, which holds freed memory back: "
+                "the memory bound is not checked\n");
+  } else if (growth > maxGrowthKiB) {
     std::fprintf(stderr, "varnel_soak: resident memory grew by %ld KiB (at most %ld allowed)\n",
                  growth, maxGrowthKiB);
     return 1;

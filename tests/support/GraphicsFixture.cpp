@@ -23,3 +23,7 @@ Platform::Ref<Platform::TPixmap> GraphicsTest::Frame() {
 }
 
 Rgb GraphicsTest::At(int x, int y) { return PixelOf(Platform::GrabPixmap(x, y, 1, 1), 0, 0); }
+
+int DriverRounding() {
+  return Platform::GLDriverName().starts_with("llvmpipe") ? 0 : 1;
+}

@@ -19,3 +19,11 @@ class GraphicsTest : public ::testing::Test {
   // One pixel of the back buffer.
   static Rgb At(int x, int y);
 };
+
+// The levels per channel by which two ways of drawing one picture may differ where OpenGL
+// leaves the rounding to the driver: bilinear weights (even at texel centres), blending and
+// tint products. Nearest copies at natural size, solid fills, outlines, glyphs, masks,
+// clears and read-backs are exact by definition and get no tolerance. Mesa's llvmpipe,
+// whose fixed-point arithmetic lands exactly, gets none either: on it the renderer's
+// shortcuts are proved identical to the plain way; other drivers may round one level off.
+int DriverRounding();

@@ -66,3 +66,14 @@ void Mismatches::Add(int x, int y, const std::string& what) {
   if (++count_ <= 8)
     details_ += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): " + what;
 }
+
+std::string PictureDifference(const Platform::Ref<Platform::TPixmap>& a,
+                              const Platform::Ref<Platform::TPixmap>& b, int tolerance) {
+  if (a->Width() != b->Width() || a->Height() != b->Height()) return "different sizes";
+  Mismatches differences;
+  for (int y = 0; y < a->Height(); ++y)
+    for (int x = 0; x < a->Width(); ++x)
+      differences.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y), tolerance);
+  if (differences.Count() == 0) return "";
+  return std::to_string(differences.Count()) + " pixels differ:" + differences.Details();
+}

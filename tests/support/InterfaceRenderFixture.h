@@ -52,3 +52,8 @@ class Mismatches {
   int count_ = 0;
   std::string details_;
 };
+
+// "" when the two pictures are the same size and every channel of every pixel is within
+// `tolerance` levels (exact by default), else how many pixels differ and the first few.
+std::string PictureDifference(const Platform::Ref<Platform::TPixmap>& a,
+                              const Platform::Ref<Platform::TPixmap>& b, int tolerance = 0);

@@ -1,6 +1,7 @@
 // Window stacking and dragging: BringToFront, Drag, StopDrag and where everything is drawn.
 #include <gtest/gtest.h>
 
+#include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
@@ -60,6 +61,41 @@ TEST_F(Drag, MotionUpToTheHitFrameIsIgnoredThenThePointerOffsetStaysConstant) {
     EXPECT_EQ(x - TestWindow->X, offsetX) << x << "," << y;
     EXPECT_EQ(y - TestWindow->Y, offsetY) << x << "," << y;
     EXPECT_EQ(TestWindow->A, 0.5f);
+  }
+}
+
+// The pointer's last movement can arrive with the release, in the frame that first sees the
+// button up: the window still takes it, then settles (opaque, pushed back onto the screen).
+TEST_F(Drag, MotionThatArrivesWithTheReleaseStillMovesTheWindow) {
+  struct Case {
+    const char* name;
+    int releaseX, releaseY;  // the pointer in the release frame, 100 px or more from before
+    int wantX, wantY;        // where Test Window settles
+  };
+  const Case cases[] = {
+      {"dropped on the screen", 300, 210, 250, 200},
+      {"dropped past the left edge, pushed back", 20, 110, 0, 100},
+      {"dropped past the bottom edge, pushed back", 200, 900, 150, 768 - 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Platform::ResetInput();
+    Game::InitTypeState();
+    TInterface::Init();
+    Game::CreateDemoWindows();
+    TestWindow->BringToFront();
+    Step(150, 110, true);
+    Step(150, 110, true);  // hit on the title bar: the pointer 50, 10 into the window
+    Step(200, 110, true);  // dragged by 50
+    ASSERT_EQ(TestWindow->X, 150);
+    Step(c.releaseX, c.releaseY, false);  // moved and released in one batch of input
+    EXPECT_EQ(TestWindow->X, c.wantX);
+    EXPECT_EQ(TestWindow->Y, c.wantY);
+    EXPECT_EQ(TestWindow->A, 1.0f);
+    EXPECT_EQ(TMouse::Locked(), 0);
+    Step(c.releaseX + 30, c.releaseY + 30, false);  // moving on after the release
+    EXPECT_EQ(TestWindow->X, c.wantX) << "the window stays where it was dropped";
+    EXPECT_EQ(TestWindow->Y, c.wantY);
   }
 }
 

@@ -82,6 +82,11 @@ int TInterface::OnMouseDown() {
 }
 
 int TInterface::OnMouseRelease() {
-  if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) window->StopDrag();
+  if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) {
+    // The pointer's last movement can arrive together with the release: a window being
+    // dragged (still locked) takes it first, so it settles where it was dropped.
+    if (TMouse::Locked()) window->Drag();
+    window->StopDrag();
+  }
   return 0;
 }
