@@ -4,7 +4,7 @@ protocol, against the desktop build's pictures for the same input.
     check.py BUILD_WEB REFERENCE_TOOL OUT_DIR
 
 Serves BUILD_WEB on 127.0.0.1, plays script.txt on the page and on the desktop build
-(REFERENCE_TOOL, see Reference.cpp), and requires every picture within kTolerance levels per
+(REFERENCE_TOOL, see Reference.cpp), and requires every picture within TOLERANCE levels per
 channel of the desktop's, exit status 0 after Escape, a page that follows its rules (first
 canvas at 1024 x 768 and device pixel ratio 1, no context menu or selection over it), and the
 start-up failure in the status line where the browser has no WebGL2. Input waits for the
@@ -182,15 +182,16 @@ def script_steps():
                 yield number, words
 
 
-def start_chromium(profile):
-    browser = subprocess.Popen(
-        ["chromium", *CHROMIUM_FLAGS, "--user-data-dir=" + profile, "about:blank"],
-        stdout=subprocess.DEVNULL, stderr=open(os.path.join(profile, "stderr.log"), "w"))
+def start_chromium(profile, log):
+    with open(log, "w") as errors:
+        browser = subprocess.Popen(
+            ["chromium", *CHROMIUM_FLAGS, "--user-data-dir=" + profile, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=errors)
     port_file = os.path.join(profile, "DevToolsActivePort")
 
     def port():
         if browser.poll() is not None:
-            raise Failure("chromium ended at start-up; see its stderr.log")
+            raise Failure("chromium ended at start-up; see " + log)
         try:
             with open(port_file) as f:
                 return f.readline().strip()
@@ -315,7 +316,7 @@ def main():
     browser = None
     try:
         reference = run_reference(tool, out_dir)
-        browser, devtools_port = start_chromium(profile)
+        browser, devtools_port = start_chromium(profile, os.path.join(out_dir, "chromium.log"))
         page = open_page(devtools_port, address + "index.html")
         wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames > 0"),
                  "the first frame")
