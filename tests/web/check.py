@@ -30,7 +30,7 @@ import websocket
 import serve
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOLERANCE = 2  # levels per channel: SwiftShader and llvmpipe may round blends differently
+TOLERANCE = 2  # levels per channel: SwiftShader and llvmpipe round bilinear filtering differently
 WIDTH, HEIGHT = 1024, 768
 SETTLE_FRAMES = 3  # as Reference.cpp runs after each input step
 DEADLINE_S = 60  # for any one wait, on a loaded machine
