@@ -14,155 +14,23 @@ leaves each picture and its reference in OUT_DIR. Exits 0 when everything holds.
 """
 
 import base64
-import json
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import time
-import urllib.request
-import zlib
 
 import websocket
 
 import serve
+from devtools import DEADLINE_S, open_page, start_chromium, wait_for
+from pictures import Failure, decode_png, largest_difference, read_ppm
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOLERANCE = 2  # levels per channel: SwiftShader and llvmpipe round bilinear filtering differently
 WIDTH, HEIGHT = 1024, 768
 SETTLE_FRAMES = 3  # as Reference.cpp runs after each input step
-DEADLINE_S = 60  # for any one wait, on a loaded machine
 FPS_FRAMES = 300
-
-CHROMIUM_FLAGS = [
-    "--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--force-device-scale-factor=1",
-    "--window-size=1280,1024", "--no-first-run", "--no-default-browser-check",
-    "--remote-debugging-port=0",
-]
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(condition, what, deadline_s=DEADLINE_S):
-    end = time.monotonic() + deadline_s
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.02)
-
-
-class Page:
-    """One page target, over its DevTools web socket."""
-
-    def __init__(self, url):
-        self.ws = websocket.create_connection(url, timeout=DEADLINE_S, suppress_origin=True)
-        self.next_id = 0
-        self.exceptions = []
-
-    def call(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.ws.recv())
-            if message.get("method") == "Runtime.exceptionThrown":
-                details = message["params"]["exceptionDetails"]
-                self.exceptions.append(details.get("exception", {}).get("description")
-                                       or details.get("text"))
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise Failure("%s: %s" % (method, message["error"]))
-                return message["result"]
-
-    def evaluate(self, expression):
-        """The value of a JavaScript expression; promises are awaited."""
-        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
-                           returnByValue=True)
-        if "exceptionDetails" in result:
-            raise Failure("in the page: " + json.dumps(result["exceptionDetails"])[:400])
-        return result["result"].get("value")
-
-    def frames_after(self, count):
-        """Waits until the program has presented `count` more frames; returns the total."""
-        return self.evaluate("""new Promise((resolve, reject) => {
-            const target = Module.frames + %d, end = performance.now() + %d;
-            (function poll() {
-              if (Module.frames >= target) resolve(Module.frames);
-              else if (Module.exitStatus !== null) reject(new Error('the program ended'));
-              else if (performance.now() > end) reject(new Error('no frames'));
-              else setTimeout(poll, 1);
-            })();
-          })""" % (count, DEADLINE_S * 1000))
-
-    def close(self):
-        self.ws.close()
-
-
-def decode_png(data):
-    """RGB bytes of an 8-bit RGB or RGBA, non-interlaced PNG (what Chromium writes)."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise Failure("not a PNG")
-    pos, idat = 8, []
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise Failure("unexpected PNG format %d/%d/%d" % (depth, colour, interlace))
-        elif kind == b"IDAT":
-            idat.append(body)
-        pos += 12 + length
-    channels = 3 if colour == 2 else 4
-    stride = width * channels
-    raw = zlib.decompress(b"".join(idat))
-    out = bytearray()
-    previous = bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        if kind == 1:
-            for i in range(channels, stride):
-                row[i] = (row[i] + row[i - channels]) & 255
-        elif kind == 2:
-            row = bytearray((a + b) & 255 for a, b in zip(row, previous))
-        elif kind == 3:
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 255
-        elif kind == 4:
-            for i in range(stride):
-                a = row[i - channels] if i >= channels else 0
-                b = previous[i]
-                c = previous[i - channels] if i >= channels else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        out += row if channels == 3 else bytes(v for i, v in enumerate(row) if i % 4 != 3)
-        previous = row
-    return width, height, bytes(out)
-
-
-def read_ppm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    magic, width, height, maximum, pixels = data.split(maxsplit=4)
-    if magic != b"P6" or maximum != b"255":
-        raise Failure(path + ": not an 8-bit PPM")
-    return int(width), int(height), pixels
-
-
-def largest_difference(a, b):
-    if a == b:
-        return 0
-    return max(abs(x - y) for x, y in zip(a, b))
 
 
 def run_reference(tool, out_dir):
@@ -180,39 +48,6 @@ def script_steps():
             words = line.split("#")[0].split()
             if words:
                 yield number, words
-
-
-def start_chromium(profile, log):
-    with open(log, "w") as errors:
-        browser = subprocess.Popen(
-            ["chromium", *CHROMIUM_FLAGS, "--user-data-dir=" + profile, "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=errors)
-    port_file = os.path.join(profile, "DevToolsActivePort")
-
-    def port():
-        if browser.poll() is not None:
-            raise Failure("chromium ended at start-up; see " + log)
-        try:
-            with open(port_file) as f:
-                return f.readline().strip()
-        except FileNotFoundError:
-            return None
-    return browser, int(wait_for(port, "chromium's DevTools port"))
-
-
-def open_page(devtools_port, url, before_load=None):
-    """A new tab at `url`, with the DevTools session on it."""
-    base = "http://127.0.0.1:%d" % devtools_port
-    request = urllib.request.Request(base + "/json/new?about:blank", method="PUT")
-    with urllib.request.urlopen(request, timeout=DEADLINE_S) as reply:
-        target = json.load(reply)
-    page = Page(target["webSocketDebuggerUrl"])
-    page.call("Runtime.enable")
-    page.call("Page.enable")
-    if before_load:
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
-    page.call("Page.navigate", url=url)
-    return page
 
 
 def check_page_rules(page):

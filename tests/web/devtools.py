@@ -1,0 +1,112 @@
+"""Headless Chromium driven through the DevTools protocol, as the browser check needs it:
+start it, open a page, call methods on it and evaluate JavaScript there."""
+
+import json
+import os
+import subprocess
+import time
+import urllib.request
+
+import websocket
+
+from pictures import Failure
+
+DEADLINE_S = 60  # for any one wait, on a loaded machine
+
+CHROMIUM_FLAGS = [
+    "--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--force-device-scale-factor=1",
+    "--window-size=1280,1024", "--no-first-run", "--no-default-browser-check",
+    "--remote-debugging-port=0",
+]
+
+
+def wait_for(condition, what, deadline_s=DEADLINE_S):
+    """Polls `condition` until it gives a true value, which it returns; fails at the deadline."""
+    end = time.monotonic() + deadline_s
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class Page:
+    """One page target, over its DevTools web socket."""
+
+    def __init__(self, url):
+        self.ws = websocket.create_connection(url, timeout=DEADLINE_S, suppress_origin=True)
+        self.next_id = 0
+        self.exceptions = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("method") == "Runtime.exceptionThrown":
+                details = message["params"]["exceptionDetails"]
+                self.exceptions.append(details.get("exception", {}).get("description")
+                                       or details.get("text"))
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise Failure("%s: %s" % (method, message["error"]))
+                return message["result"]
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression; promises are awaited."""
+        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
+                           returnByValue=True)
+        if "exceptionDetails" in result:
+            raise Failure("in the page: " + json.dumps(result["exceptionDetails"])[:400])
+        return result["result"].get("value")
+
+    def frames_after(self, count):
+        """Waits until the program has presented `count` more frames; returns the total."""
+        return self.evaluate("""new Promise((resolve, reject) => {
+            const target = Module.frames + %d, end = performance.now() + %d;
+            (function poll() {
+              if (Module.frames >= target) resolve(Module.frames);
+              else if (Module.exitStatus !== null) reject(new Error('the program ended'));
+              else if (performance.now() > end) reject(new Error('no frames'));
+              else setTimeout(poll, 1);
+            })();
+          })""" % (count, DEADLINE_S * 1000))
+
+    def close(self):
+        self.ws.close()
+
+
+def start_chromium(profile, log):
+    with open(log, "w") as errors:
+        browser = subprocess.Popen(
+            ["chromium", *CHROMIUM_FLAGS, "--user-data-dir=" + profile, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=errors)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+
+    def port():
+        if browser.poll() is not None:
+            raise Failure("chromium ended at start-up; see " + log)
+        try:
+            with open(port_file) as f:
+                return f.readline().strip()
+        except FileNotFoundError:
+            return None
+    return browser, int(wait_for(port, "chromium's DevTools port"))
+
+
+def open_page(devtools_port, url, before_load=None):
+    """A new tab at `url`, with the DevTools session on it."""
+    base = "http://127.0.0.1:%d" % devtools_port
+    request = urllib.request.Request(base + "/json/new?about:blank", method="PUT")
+    with urllib.request.urlopen(request, timeout=DEADLINE_S) as reply:
+        target = json.load(reply)
+    page = Page(target["webSocketDebuggerUrl"])
+    page.call("Runtime.enable")
+    page.call("Page.enable")
+    if before_load:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
+    page.call("Page.navigate", url=url)
+    return page
