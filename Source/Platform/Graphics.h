@@ -38,6 +38,8 @@ const std::string& GraphicsError();
 // no window is open.
 std::string VideoDriverName();
 bool GraphicsOpen();
+// Whether the window has the input focus, as of the last events taken in.
+bool WindowHasFocus();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();
 

@@ -3,6 +3,7 @@
 // counts pin what batching merges.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -170,7 +171,7 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
   struct Case {
     const char* name;
     void (*draw)(const Ref<TImage>&, const Ref<TImage>&);
-    long drawCalls;
+    std::int64_t drawCalls;
   };
   const Case cases[] = {
       {"ten plots",
