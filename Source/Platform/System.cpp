@@ -19,8 +19,8 @@ std::function<void(int)> fakeSleep;
 
 int Millisecs() {
   if (fakeNow) return fakeNow();
-  return static_cast<int>(
-      static_cast<std::uint32_t>(BootMilliseconds()));  // wraps into the Int's range
+  // Wraps into the Int's range.
+  return static_cast<int>(static_cast<std::uint32_t>(BootMilliseconds()));
 }
 
 void Delay(int ms) {
