@@ -45,12 +45,15 @@ const std::vector<Step>& Script() {
          s.Press();
        },
        {{"its top outline, half over white", 300, 100, Blend(kBlack, kWhite, 0.5), kShaded}}},
-      {"Test Window dropped at (400, 380)",
-       [](Session& s) {
-         s.GlideTo(550, 390, 6);
-         s.Release();
-       },
-       {{"its top outline, opaque", 401, 380, kBlack}, {"where it was", 300, 100, kWhite}}},
+      // Input is polled: the hand rests before letting go, so that the last motion and the
+      // release never reach the program in the same frame.
+      {"Test Window dragged to (400, 380), still held",
+       [](Session& s) { s.GlideTo(550, 390, 6); },
+       {{"its top outline, half over white", 650, 380, Blend(kBlack, kWhite, 0.5), kShaded},
+        {"where it was", 300, 100, kWhite}}},
+      {"Test Window dropped there",
+       [](Session& s) { s.Release(); },
+       {{"its top outline, opaque", 401, 380, kBlack}}},
       {"BIG WINDOW!'s progress bar pressed at 81%",
        [](Session& s) {
          s.MoveTo(296, 276);
