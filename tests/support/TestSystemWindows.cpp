@@ -25,8 +25,9 @@ std::filesystem::path ProgramPath() {
 }
 
 Uptime SystemUptime() {
-  // Windows' tick count steps by 10 to 16 ms. Under Wine both it and the performance counter
-  // follow the host's CLOCK_MONOTONIC_RAW, not the NTP-corrected clock of /proc/uptime.
+  // Windows' own count since boot. It steps by 10 to 16 ms, so a reading may lag by a step
+  // more than the kernel's count on Linux. (Under Wine, /proc/uptime would not do: Wine's
+  // clocks follow the host's CLOCK_MONOTONIC_RAW, which drifts from the NTP-corrected one.)
   return {static_cast<std::int64_t>(GetTickCount64()), 40};
 }
 
