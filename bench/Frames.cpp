@@ -7,8 +7,6 @@
 // Flip and Cls. Unpaced. Prints one "name value" pair per line; after the run it also times
 // the two kinds of input query (the frame's first, which collects the window system's events,
 // and the rest, which read the frame's snapshot).
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -20,6 +18,7 @@
 
 #include "AllocationCounter.h"
 #include "Game.h"
+#include "PeakMemory.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/RenderStats.h"
@@ -191,8 +190,6 @@ int main(int argc, char** argv) {
   const double n = double(std::max<long>(counted, 1));
   double collectingUs = 0, snapshotUs = 0;
   InputQueryCosts(collectingUs, snapshotUs);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
 
   std::printf("frames_per_second %.3f\n", counted > 0 ? counted / (elapsed / 1000) : 0.0);
   std::printf("ms_per_frame %.4f\n", median);
@@ -201,7 +198,7 @@ int main(int argc, char** argv) {
   std::printf("allocations_per_frame %.3f\n", double(allocations) / n);
   std::printf("draw_calls_per_frame %.2f\n", double(stats.DrawCalls) / n);
   std::printf("pixels_drawn_per_frame %.0f\n", double(stats.PixelsDrawn) / n);
-  std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+  std::printf("peak_rss_kb %ld\n", Bench::PeakResidentKiB());
   std::printf("us_per_input_query_collecting_events %.3f\n", collectingUs);
   std::printf("us_per_input_query_from_snapshot %.4f\n", snapshotUs);
   std::fflush(stdout);

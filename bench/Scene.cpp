@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Class/Interface/TInterface.h"
@@ -66,7 +67,8 @@ void DragStep(long step) {
   } else if (t < kCircleFrom) {
     Platform::PostButton(1, true);
   } else if (t <= kCircleTo) {  // a whole circle, ending where it began
-    const double angle = 2 * M_PI * double(t - kCircleFrom) / double(kCircleTo - kCircleFrom);
+    const double angle =
+        2 * std::numbers::pi * double(t - kCircleFrom) / double(kCircleTo - kCircleFrom);
     Platform::PostPointer(grabX + int(std::lround(kRadius * std::sin(angle))),
                           grabY + int(std::lround(kRadius * (1 - std::cos(angle)))));
   } else if (t == kCircleTo + 1) {

@@ -1,7 +1,7 @@
 // What differs between the two GLs the renderer runs on (internal to the platform): OpenGL
 // 3.3 core on the desktop, reached through libepoxy, and WebGL2 (OpenGL ES 3.0) in the
-// browser, which Emscripten binds directly. The build compiles one of GlDialectDesktop.cpp
-// and GlDialectWeb.cpp; the renderer and the window code are written once, on the calls that
+// browser, which Emscripten binds directly. The build compiles one of GlDialect.cpp and
+// GlDialectWeb.cpp; the renderer and the window code are written once, on the calls that
 // both share, and ask this header for the rest.
 #pragma once
 
@@ -16,9 +16,6 @@
 
 namespace Platform::Gl {
 
-// Whether the display is found through DISPLAY or WAYLAND_DISPLAY (the desktop); the
-// browser's page is always there.
-bool DisplayFromEnvironment();
 // Asks SDL for this target's kind of context; call before the window is created.
 void RequestContext();
 // The context's name in start-up failures.

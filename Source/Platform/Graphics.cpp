@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Display.h"
 #include "Platform/Draw.h"
 #include "Platform/GlDialect.h"
 #include "Platform/Graphics.h"
@@ -80,17 +81,6 @@ void PumpEvents() {
   }
 }
 
-bool HasEnv(const char* name) {
-  const char* value = SDL_getenv(name);
-  return value && *value;
-}
-
-std::string DisplayName() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (HasEnv(name)) return std::string(name) + "=" + SDL_getenv(name);
-  return "the display";
-}
-
 // SDL falls back to its windowless drivers when no display can be opened; those count only
 // when asked for by name (tests ask for the offscreen one).
 bool OnADisplay() {
@@ -125,6 +115,9 @@ std::string VideoDriverName() {
 }
 std::string GLDriverName() { return ws.window ? Render::DriverName() : ""; }
 bool GraphicsOpen() { return ws.open; }
+bool WindowHasFocus() {
+  return ws.window && (SDL_GetWindowFlags(ws.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
 int GraphicsWidth() { return ws.open ? ws.width : 0; }
 int GraphicsHeight() { return ws.open ? ws.height : 0; }
 
@@ -146,13 +139,7 @@ bool Graphics(int w, int h, int depth, int, int) {
     ws.open = true;
     return true;
   }
-  if (!SDL_getenv("SDL_VIDEODRIVER") && Gl::DisplayFromEnvironment()) {
-    // Name the display's driver, so that SDL neither probes the other one (noisily) nor falls
-    // back to a windowless driver.
-    const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
-    if (!x11 && !wayland) return Fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
-  }
+  if (std::string reason; !ChooseVideoDriver(reason)) return Fail(reason);
   // A click-to-focus window manager gives the focus and delivers the press together; without
   // this SDL drops that press, and the first click after switching to the program is lost.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -41,6 +41,8 @@ std::string VideoDriverName();
 // or "" when no window is open.
 std::string GLDriverName();
 bool GraphicsOpen();
+// Whether the window has the input focus, as of the last events taken in.
+bool WindowHasFocus();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();
 

@@ -4,13 +4,16 @@
 // picture, never the picture itself: tests compare both ways pixel for pixel.
 #pragma once
 
+#include <cstdint>
+
 namespace Platform {
 
+// 64 bits everywhere (long is 32 on Windows): a long run draws more than 2^31 pixels.
 struct TRenderStats {
-  long Quads = 0;        // quads submitted by drawing calls
-  long DrawCalls = 0;    // GL draw calls made
-  long Flushes = 0;      // batches sent to GL
-  long PixelsDrawn = 0;  // area of the quads sent to GL, inside the back buffer
+  std::int64_t Quads = 0;        // quads submitted by drawing calls
+  std::int64_t DrawCalls = 0;    // GL draw calls made
+  std::int64_t Flushes = 0;      // batches sent to GL
+  std::int64_t PixelsDrawn = 0;  // area of the quads sent to GL, inside the back buffer
 };
 
 const TRenderStats& RenderStats();

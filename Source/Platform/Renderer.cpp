@@ -261,7 +261,7 @@ void Emit(const QuadRecord& q, bool nearest) {
   gl.vertices.push_back({q.x1, q.y1, q.u1, q.v1, q.tint});
   const float w = std::min<float>(q.x1, gl.width) - std::max(q.x0, 0.0f);
   const float h = std::min<float>(q.y1, gl.height) - std::max(q.y0, 0.0f);
-  if (w > 0 && h > 0) Counters().PixelsDrawn += static_cast<long>(w * h);
+  if (w > 0 && h > 0) Counters().PixelsDrawn += static_cast<std::int64_t>(w * h);
 }
 
 // The part of an exact quad, with the texture coordinates of its own pixels.

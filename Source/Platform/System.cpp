@@ -1,13 +1,14 @@
 #include "Platform/System.h"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "Platform/Clock.h"
+#include "Platform/ProcessEnd.h"
 
 namespace Platform {
 
@@ -18,13 +19,8 @@ std::function<void(int)> fakeSleep;
 
 int Millisecs() {
   if (fakeNow) return fakeNow();
-  // CLOCK_BOOTTIME counts from boot and goes on while the system is suspended, so it is the
-  // time since the system started; CLOCK_MONOTONIC would leave the suspended spans out.
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const std::uint64_t ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                           static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-  return static_cast<int>(static_cast<std::uint32_t>(ms));  // wraps into the Int's range
+  // Wraps into the Int's range.
+  return static_cast<int>(static_cast<std::uint32_t>(BootMilliseconds()));
 }
 
 void Delay(int ms) {
@@ -40,23 +36,30 @@ void SetTimeSource(std::function<int()> now, std::function<void(int)> sleep) {
 void End(int status) {
   std::fflush(nullptr);
   SDL_Quit();
-  // No static destructors: they would release textures after their context has gone.
-  std::_Exit(status);
+  EndProcess(status);
 }
 
+// Paths cross this file as UTF-8 on every platform (u8 forms): Windows' narrow forms would
+// use the ANSI code page, which cannot name every folder.
 std::string CurrentDir() {
   std::error_code error;
-  std::string dir = std::filesystem::current_path(error).generic_string();
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const std::filesystem::path path = std::filesystem::current_path(error);
+  const std::u8string utf8 = path.generic_u8string();
+  std::string dir(utf8.begin(), utf8.end());
+  // A root keeps its separator: "/", and "C:/" (plain "C:" names the drive's current folder).
+  const std::size_t root = path.root_path().generic_u8string().size();
+  while (dir.size() > std::max<std::size_t>(root, 1) && dir.back() == '/') dir.pop_back();
   return dir;
 }
 
 bool ChangeToProgramDir() {
-  char* base = SDL_GetBasePath();
+  char* base = SDL_GetBasePath();  // UTF-8, with a trailing separator
   if (!base) return false;
-  const bool changed = chdir(base) == 0;
+  const std::string utf8 = base;
   SDL_free(base);
-  return changed;
+  std::error_code error;
+  std::filesystem::current_path(std::u8string(utf8.begin(), utf8.end()), error);
+  return !error;
 }
 
 }  // namespace Platform

@@ -11,7 +11,8 @@
 
 namespace Platform {
 
-// Milliseconds since the system started (its boot), as a wrapping 32-bit Int.
+// Milliseconds since the system started (its boot; in the browser, the page's load), as a
+// wrapping 32-bit Int.
 int Millisecs();
 // Suspends the calling thread for ms milliseconds (nothing for ms <= 0).
 void Delay(int ms);

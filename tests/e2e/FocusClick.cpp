@@ -43,6 +43,10 @@ TEST_F(FocusClick, FirstPressOnATitleBarDragsTheWindow) {
   })) << "the window took the press: translucent and held";
 
   session.GlideTo(400, 260, 6);
+  // Held until the window shows there: a motion and a release in one frame drop the motion.
+  ASSERT_TRUE(session.WaitUntil({{"Test Window's top outline, half over BIG WINDOW!", 400, 250,
+                                  Blend(kBlack, kPanelTint, 0.5), kShaded}}))
+      << "followed the pointer while held";
   session.Release();
   ASSERT_TRUE(session.WaitUntil({
       {"where Test Window was", 300, 100, kWhite},

@@ -194,6 +194,11 @@ TEST_F(DragUnderLoad, WindowLandsExactlyWhereThePointerTakesItDragAfterDrag) {
     ASSERT_TRUE(session.WaitUntil({{"held: the top outline half over white", fromX + 20, fromY,
                                     Blend(kBlack, kWhite, 0.5), kShaded}}));
     session.GlideTo(toX + 150, toY + 10, 8);
+    // The hand rests before letting go, as the input is polled: a motion and a release that
+    // reach the same frame (a slow one: every core is busy) count as a release where the
+    // window last was.
+    ASSERT_TRUE(session.WaitUntil({{"held at the destination: the top outline half over white",
+                                    toX + 20, toY, Blend(kBlack, kWhite, 0.5), kShaded}}));
     session.Release();
     ASSERT_TRUE(session.WaitUntil(TestWindowAt(toX, toY)));
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -98,7 +99,15 @@ std::vector<EnvChange> Session::Env() const {
           {"SDL_VIDEODRIVER", "x11"}};
 }
 
-Session::Session(SessionOptions options) : Session({VARNEL_PROGRAM}, {}, options.windowManager) {}
+std::string ProgramUnderTest() {
+  const char* other = std::getenv("VARNEL_E2E_PROGRAM");
+  return other && *other ? other : VARNEL_PROGRAM;
+}
+
+bool TestingAnotherBuild() { return ProgramUnderTest() != VARNEL_PROGRAM; }
+
+Session::Session(SessionOptions options)
+    : Session({ProgramUnderTest()}, {}, options.windowManager) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
     : Session(command, env, false) {}
@@ -282,7 +291,7 @@ Outcome RunOnServer(const std::vector<EnvChange>& env) {
   std::vector<EnvChange> programEnv = {
       {"DISPLAY", server.Display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}};
   programEnv.insert(programEnv.end(), env.begin(), env.end());
-  Process program = Process::Start({VARNEL_PROGRAM}, programEnv, {.err = fileno(err.get())});
+  Process program = Process::Start({ProgramUnderTest()}, programEnv, {.err = fileno(err.get())});
   std::optional<int> status = program.Wait(10s);
   program.Kill();
   return {status.value_or(-1), ReadAll(err)};

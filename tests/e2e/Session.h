@@ -51,6 +51,13 @@ struct Geometry {
   int x, y, width, height;  // client area, in root window pixels
 };
 
+// The program these tests drive: VARNEL_E2E_PROGRAM when set (another build of it, run
+// through a command that execs it, as scripts/windows does for varnel.exe under Wine), else
+// the Linux build.
+std::string ProgramUnderTest();
+// Whether the program under test is another build than the Linux one.
+bool TestingAnotherBuild();
+
 struct SessionOptions {
   bool windowManager = false;  // run openbox on the server before the program
 };

@@ -180,7 +180,7 @@ TEST_F(Batching, RunsOfTheSameTextureAndModeShareADrawCall) {
   struct Case {
     const char* name;
     void (*draw)(const Ref<TImage>&, const Ref<TImage>&);
-    long drawCalls;
+    std::int64_t drawCalls;
   };
   const Case cases[] = {
       {"ten plots",

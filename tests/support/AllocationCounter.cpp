@@ -1,16 +1,17 @@
 #include "AllocationCounter.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "TestSystem.h"
+
 // All forms are replaced, not only the plain ones: a library (the GL driver's compiler, say)
 // may allocate with a form left to the runtime and free with a replaced one. With only some
 // replaced, AddressSanitizer sees memory from its own operator new released by free and
-// reports an alloc-dealloc mismatch; with all of them on malloc and free, none can occur.
+// reports an alloc-dealloc mismatch; with all of them on malloc and free (the aligned forms on
+// the platform's aligned pair), none can occur.
 
 namespace {
 
@@ -24,9 +25,8 @@ void* Allocate(std::size_t size) noexcept {
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) noexcept {
   if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
-  void* p = nullptr;
   const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
-  return posix_memalign(&p, align, size ? size : 1) == 0 ? p : nullptr;
+  return TestSystem::AlignedAllocate(size ? size : 1, align);
 }
 
 void* OrThrow(void* p) {
@@ -59,12 +59,20 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { TestSystem::AlignedFree(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { TestSystem::AlignedFree(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  TestSystem::AlignedFree(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  TestSystem::AlignedFree(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  TestSystem::AlignedFree(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  TestSystem::AlignedFree(p);
+}
 
 namespace AllocationCounter {
 

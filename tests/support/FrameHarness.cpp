@@ -1,15 +1,14 @@
 #include "FrameHarness.h"
 
-#include <cstdlib>
-
 #include "Game.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/System.h"
+#include "TestSystem.h"
 
 FrameHarness::FrameHarness() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a caller may pick a real window
+  TestSystem::PreferWindowlessVideo();  // a caller may pick a real window
   int now = 1000;
   Platform::SetTimeSource([now]() mutable { return now += 16; }, [](int) {});
   Platform::SetPresentHook(&FrameHarness::Capture, this);
@@ -24,6 +23,7 @@ FrameHarness::~FrameHarness() {
 bool FrameHarness::Start() {
   if (!Game::Startup()) return false;
   // Whatever the window system reported while opening (focus, say) is not part of a script.
+  if (!TestSystem::SettleNewWindow()) return false;
   Platform::MouseX();
   Platform::ResetInput();
   return true;

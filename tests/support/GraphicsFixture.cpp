@@ -1,11 +1,12 @@
 #include "GraphicsFixture.h"
 
-#include <cstdlib>
+#include "TestSystem.h"
 
 void GraphicsTest::SetUp() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  TestSystem::PreferWindowlessVideo();
   Platform::SetGraphicsDriver(Platform::GL2DDriver(), Platform::GRAPHICS_BACKBUFFER);
   ASSERT_TRUE(Platform::Graphics(1024, 768)) << Platform::GraphicsError();
+  ASSERT_TRUE(TestSystem::SettleNewWindow()) << "the new window never got the focus";
   Platform::SetClsColor(255, 255, 255);
   Platform::Cls();
 }

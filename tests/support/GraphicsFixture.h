@@ -1,5 +1,6 @@
 // A fixture for rendering tests: the real GL renderer in a 1024 x 768 window of SDL's
-// offscreen video driver (no display needed), opened once per test process and reused.
+// offscreen video driver (no display needed; on Windows, which has no offscreen GL, a real
+// window), opened once per test process and reused.
 // Each test starts with the default drawing state and a back buffer cleared to white.
 #pragma once
 

@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "LogicFixture.h"
 #include "Platform/Input.h"
 #include "Platform/System.h"
+#include "TestSystem.h"
 
 namespace {
 
@@ -118,25 +118,19 @@ TEST_F(Clock, DifferencesSurviveTheThirtyTwoBitWrap) {
   EXPECT_EQ(TApp::FPS(), 63) << "64 frames in 1008 ms, across the wrap";
 }
 
-// Milliseconds since boot, as the kernel's /proc/uptime tells them (to 10 ms).
-std::int64_t UptimeMs() {
-  std::ifstream uptime("/proc/uptime");
-  double seconds = 0;
-  uptime >> seconds;
-  return static_cast<std::int64_t>(seconds * 1000);
-}
-
 TEST(SystemClock, CountsMillisecondsSinceTheSystemStarted) {
-  const std::int64_t before = UptimeMs();
+  const TestSystem::Uptime before = TestSystem::SystemUptime();
   const int reading = Platform::Millisecs();
-  const std::int64_t after = UptimeMs();
+  const TestSystem::Uptime after = TestSystem::SystemUptime();
   // The reading is the boot time's low 32 bits: compare it modulo 2^32.
   const auto offset = [reading](std::int64_t ms) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(reading) -
                                      static_cast<std::uint32_t>(ms));
   };
-  EXPECT_GE(offset(before), -20) << "uptime " << before << " ms, clock " << reading;
-  EXPECT_LE(offset(after), 20) << "uptime " << after << " ms, clock " << reading;
+  EXPECT_GE(offset(before.ms), -before.toleranceMs)
+      << "uptime " << before.ms << " ms, clock " << reading;
+  EXPECT_LE(offset(after.ms), after.toleranceMs)
+      << "uptime " << after.ms << " ms, clock " << reading;
 }
 
 // The frame's order as seen from the clock and the input: the clock is read once, then the

@@ -1,13 +1,13 @@
 // The data directory names, computed from the current directory by plain concatenation.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <string>
 
 #include "Game.h"
 #include "Global/Directories.h"
 #include "Platform/System.h"
+#include "TestSystem.h"
 
 namespace {
 
@@ -33,11 +33,25 @@ TEST_F(Directories, NameTheDataFoldersBesideTheCurrentDirectory) {
 }
 
 TEST_F(Directories, AtTheRootTheSeparatorIsDoubledAndKept) {
-  std::filesystem::current_path("/");
-  EXPECT_EQ(Platform::CurrentDir(), "/");
+  std::filesystem::current_path("/");  // on Windows, the current drive's root
+  const std::string root = std::filesystem::current_path().root_path().generic_string();
+  ASSERT_TRUE(root == "/" || (root.size() == 3 && root.substr(1) == ":/")) << root;
+  EXPECT_EQ(Platform::CurrentDir(), root);
   SetUpDirectories();
-  EXPECT_EQ(DIR_DATA, "//Data/");
-  EXPECT_EQ(DIR_SFX, "//Data/SFX/");
+  EXPECT_EQ(DIR_DATA, root + "/Data/");
+  EXPECT_EQ(DIR_SFX, root + "/Data/SFX/");
+}
+
+TEST_F(Directories, ComeInUtf8AlsoFromFoldersWithLettersBeyondAscii) {
+  const std::u8string name = u8"Varnel d\u00e9j\u00e0 \u65e5\u672c";
+  const auto dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  const std::u8string expected = std::filesystem::canonical(dir).generic_u8string();
+  const std::string current = Platform::CurrentDir();
+  std::filesystem::current_path(saved);
+  std::filesystem::remove(dir);
+  EXPECT_EQ(current, std::string(expected.begin(), expected.end()));
 }
 
 using ProgramDir = Directories;  // restores the working directory, also after a failure
@@ -45,9 +59,7 @@ using ProgramDir = Directories;  // restores the working directory, also after a
 TEST_F(ProgramDir, BecomesTheCurrentDirectory) {
   std::filesystem::current_path("/");
   ASSERT_TRUE(Platform::ChangeToProgramDir());
-  char exe[4096] = {};
-  ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
-  EXPECT_EQ(Platform::CurrentDir(), std::filesystem::path(exe).parent_path().generic_string());
+  EXPECT_EQ(Platform::CurrentDir(), TestSystem::ProgramPath().parent_path().generic_string());
 }
 
 TEST(StartupFailure, IsOneLineWhateverTheReasonHolds) {

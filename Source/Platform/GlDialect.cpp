@@ -7,8 +7,6 @@
 
 namespace Platform::Gl {
 
-bool DisplayFromEnvironment() { return true; }
-
 void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

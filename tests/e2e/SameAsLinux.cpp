@@ -1,0 +1,116 @@
+// Another build of the program (VARNEL_E2E_PROGRAM: scripts/windows runs varnel.exe under
+// Wine) against the Linux build: the same input must give the same pictures, pixel for pixel,
+// from start-up through a button press, a drag by the title bar and a click on the progress
+// bar, to Escape.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Palette.h"
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+// One step of the script: input, then the look that shows it has taken effect.
+struct Step {
+  const char* name;
+  std::function<void(Session&)> input;
+  Look shows;
+};
+
+const std::vector<Step>& Script() {
+  static const std::vector<Step> steps = {
+      {"start-up",
+       [](Session&) {},
+       {{"Test Window's top outline", 101, 100, kBlack},
+        {"BIG WINDOW!'s top outline", 201, 200, kBlack}}},
+      {"Test Window's button held",
+       [](Session& s) {
+         s.MoveTo(160, 145);
+         s.Press();
+       },
+       {{"pressed face", 120, 153, Shade(kButtonPressed, 17, 20, true), kShaded}}},
+      {"the button released, the pointer away",
+       [](Session& s) {
+         s.Release();
+         s.MoveTo(700, 150);
+       },
+       {{"normal face", 120, 138, kButtonNormal, kShaded}}},
+      {"Test Window held by its title bar",
+       [](Session& s) {
+         s.MoveTo(250, 110);
+         s.Press();
+       },
+       {{"its top outline, half over white", 300, 100, Blend(kBlack, kWhite, 0.5), kShaded}}},
+      // Input is polled: the hand rests before letting go, so that the last motion and the
+      // release never reach the program in the same frame.
+      {"Test Window dragged to (400, 380), still held",
+       [](Session& s) { s.GlideTo(550, 390, 6); },
+       {{"its top outline, half over white", 650, 380, Blend(kBlack, kWhite, 0.5), kShaded},
+        {"where it was", 300, 100, kWhite}}},
+      {"Test Window dropped there",
+       [](Session& s) { s.Release(); },
+       {{"its top outline, opaque", 401, 380, kBlack}}},
+      {"BIG WINDOW!'s progress bar pressed at 81%",
+       [](Session& s) {
+         s.MoveTo(296, 276);
+         s.Press();
+       },
+       {{"last filled pixel", 295, 267, kFieldFace, kShaded},
+        {"first unfilled pixel", 297, 267, kBarBackground, kShaded}}},
+      {"the bar released",
+       [](Session& s) { s.Release(); },
+       {{"last filled pixel", 295, 267, kFieldFace, kShaded},
+        {"first unfilled pixel", 297, 267, kBarBackground, kShaded}}},
+  };
+  return steps;
+}
+
+// Runs the script on one build; a picture of each step once it shows, then Escape.
+std::vector<Screenshot> Pictures(const std::string& program) {
+  Session session({program}, {});
+  std::vector<Screenshot> pictures;
+  for (const Step& step : Script()) {
+    step.input(session);
+    std::optional<Screenshot> shot = session.WaitUntil(step.shows);
+    if (!shot) {
+      ADD_FAILURE() << program << ": " << step.name << " never showed";
+      break;
+    }
+    pictures.push_back(*shot);
+  }
+  session.Key("Escape");
+  EXPECT_EQ(session.WaitForExit(), std::optional<int>(0)) << program;
+  return pictures;
+}
+
+int PixelsThatDiffer(const Screenshot& a, const Screenshot& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) count += a.At(x, y) != b.At(x, y);
+  return count;
+}
+
+TEST(SameAsLinux, EveryPictureOfTheSameInputIsIdentical) {
+  if (!TestingAnotherBuild()) GTEST_SKIP() << "no other build given (VARNEL_E2E_PROGRAM)";
+  const std::vector<Screenshot> reference = Pictures(VARNEL_PROGRAM);
+  const std::vector<Screenshot> other = Pictures(ProgramUnderTest());
+  ASSERT_EQ(reference.size(), Script().size());
+  ASSERT_EQ(other.size(), Script().size());
+  for (std::size_t i = 0; i < Script().size(); ++i) {
+    const int differ = PixelsThatDiffer(reference[i], other[i]);
+    EXPECT_EQ(differ, 0) << Script()[i].name << ": " << differ << " pixels differ; saved as "
+                         << "SameAsLinux." << i << ".linux.ppm and .other.ppm";
+    if (differ != 0) {
+      reference[i].Save("SameAsLinux." + std::to_string(i) + ".linux.ppm");
+      other[i].Save("SameAsLinux." + std::to_string(i) + ".other.ppm");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,57 @@
+#include <malloc.h>
+#include <stdlib.h>
+#include <windows.h>
+
+#include <chrono>
+#include <iterator>
+#include <thread>
+
+#include "Platform/Graphics.h"
+#include "Platform/Input.h"
+#include "TestSystem.h"
+
+namespace TestSystem {
+
+void SetEnv(const char* name, const char* value, bool replace) {
+  if (!replace && getenv(name)) return;
+  _putenv_s(name, value);                // the C runtime's copy
+  SetEnvironmentVariableA(name, value);  // and the process's, which SDL reads
+}
+
+std::filesystem::path ProgramPath() {
+  wchar_t path[32768];
+  const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+  return std::filesystem::path(path, path + length);
+}
+
+Uptime SystemUptime() {
+  // Windows' own count since boot. It steps by 10 to 16 ms, so a reading may lag by a step
+  // more than the kernel's count on Linux. (Under Wine, /proc/uptime would not do: Wine's
+  // clocks follow the host's CLOCK_MONOTONIC_RAW, which drifts from the NTP-corrected one.)
+  return {static_cast<std::int64_t>(GetTickCount64()), 40};
+}
+
+void* AlignedAllocate(std::size_t size, std::size_t alignment) noexcept {
+  return _aligned_malloc(size, alignment);  // Windows' free cannot take aligned memory
+}
+
+void AlignedFree(void* p) noexcept { _aligned_free(p); }
+
+// SDL's offscreen driver has no GL on Windows: the tests use a real window.
+void PreferWindowlessVideo() {}
+
+// A new window gains the focus a moment after it opens, and SDL then reports the pointer
+// where the real cursor is: that report must come in before a test posts its own pointer.
+bool SettleNewWindow() {
+  if (Platform::VideoDriverName() != "windows") return true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    Platform::NewInputFrame();
+    Platform::MouseX();  // takes in the window system's events
+    if (Platform::WindowHasFocus()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace TestSystem
