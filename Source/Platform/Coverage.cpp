@@ -29,6 +29,10 @@ void TCoverage::Reset(int width, int height) {
   fullBands_ = 0;
   rows_.assign(std::size_t(words_) * height_, 0);
   bands_.assign(std::size_t(words_) * ((height_ + kBand - 1) / kBand), 0);
+  // A row has at most width / 2 + 1 uncovered runs, two ends each: room for all of them now,
+  // so that no later rectangle grows the scratch.
+  spans_.reserve(std::size_t(width_) + 2);
+  openSpans_.reserve(std::size_t(width_) + 2);
 }
 
 TRect TCoverage::Clip(const TRect& r) const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Holdings.h"
 #include "Platform/Object.h"
 #include "Platform/Pixmap.h"
 #include "Platform/Renderer.h"
@@ -57,6 +58,7 @@ class TImage : public TObject {
   bool opaque_, hasOpaqueRects_;
   std::vector<TPixelRect> opaqueRects_;
   Render::Texture texture_;
+  TLiveCount<TImage> live_;
 };
 
 // A new image from the pixmap, or Null for a Null pixmap. Flags -1 means the automatic

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Holdings.h"
 #include "Platform/Object.h"
 
 namespace Platform {
@@ -33,6 +34,7 @@ class TPixmap : public TObject {
  private:
   int width_, height_, format_, pitch_;
   std::vector<std::uint8_t> pixels_;
+  TLiveCount<TPixmap> live_;
 };
 
 // A new pixmap cleared to 0, or Null when a size is below 1 or the format is unknown.

@@ -64,6 +64,11 @@ struct TextureSlot {
 constexpr int kQuadsPerCall = 16384;
 // Queued quads before the batch counts as full and is flushed early.
 constexpr std::size_t kMaxQueued = 1 << 18;
+// The batch sizes the working buffers are made for at the start, so that frames up to this
+// many quads (an interface's frame is a few hundred) never reallocate: a frame's memory then
+// does not depend on which frames came before it. Larger batches grow the buffers as needed.
+constexpr std::size_t kReservedQuads = 1024;
+constexpr std::size_t kReservedParts = 4 * kReservedQuads;
 
 // The font atlas: 32 glyph cells a row, then one row of white cells for solid quads.
 constexpr int kAtlasColumns = 32;
@@ -453,6 +458,16 @@ bool Start(int width, int height, std::string& error) {
   glDeleteShader(vs);
   if (!error.empty()) return false;
 
+  gl.quads.reserve(kReservedQuads);
+  gl.owed.replay.reserve(kReservedQuads);
+  gl.fates.reserve(kReservedQuads);
+  gl.pendingOthers.reserve(kReservedQuads);
+  gl.commands.reserve(kReservedQuads);
+  gl.vertices.reserve(4 * kReservedQuads);
+  gl.parts.reserve(kReservedParts);
+  gl.pendingOpaque.reserve(kReservedParts);
+  gl.coverage.Reset(width, height);
+
   glGenVertexArrays(1, &gl.vao);
   glBindVertexArray(gl.vao);
   glGenBuffers(1, &gl.vbo);
@@ -582,6 +597,17 @@ std::vector<std::uint8_t> TexturePixels(Texture texture) {
   Bind(slot->name);
   Gl::ReadTexture(slot->name, slot->width, slot->height, pixels.data());
   return pixels;
+}
+
+TextureCount CountTextures() {
+  TextureCount count{0, 0, 0};
+  for (const TextureSlot& slot : gl.textures)
+    if (slot.users > 0) {
+      ++count.textures;
+      count.users += slot.users;
+      count.bytes += std::int64_t(slot.width) * slot.height * 4;
+    }
+  return count;
 }
 
 void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, float y1, float u0,

@@ -50,6 +50,11 @@ Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered);
 void ReleaseTexture(Texture texture);
 // The texture's pixels, as given to CreateTexture.
 std::vector<std::uint8_t> TexturePixels(Texture texture);
+// The textures in use now (the atlas aside), the references to them and their pixels' bytes.
+struct TextureCount {
+  std::int64_t textures, users, bytes;
+};
+TextureCount CountTextures();
 
 // A quad from (x0, y0) to (x1, y1) in pixels, with texture coordinates (u0, v0) to (u1, v1).
 // An exact quad lies on whole pixels with one texel per pixel (or one colour): with the fast

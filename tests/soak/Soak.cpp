@@ -1,17 +1,27 @@
 // varnel_soak: runs the program for many frames under a script of drags and clicks, checking
-// the interface's invariants after every frame, and reports resident memory.
+// the interface's invariants after every frame and that the program holds, at the end, exactly
+// what it held after start-up.
 //
-//   varnel_soak [--frames N] [--null] [--max-growth-kib K]
+//   varnel_soak [--frames N] [--null] [--max-growth-kib K] [--plant-leak KIND]
 //
 // By default the real start-up and frames run on the real renderer offscreen; --null runs
 // the same logic on the null graphics driver (no pixels), which is what makes a million
 // frames quick. The script drags both windows around and back, presses a button and clicks
 // the progress bar, over and over; at the end it drags each window to a final place and
 // checks that it is there. The exit status is non-zero when an invariant breaks, a window
-// ends elsewhere, or resident memory grows by more than K KiB (default 2048) from frame
-// 10,000 (or a tenth of the run, if shorter) to the end. Built with AddressSanitizer, the
-// bound is not checked: its quarantine holds freed memory back (about 100 MB over 3,000
-// frames), so resident memory says nothing there; its leak check at exit does.
+// ends elsewhere, or what the program holds changed (Census.h: live heap blocks and bytes,
+// textures, images, pixmaps, listed windows and widgets; the message names each figure that
+// moved).
+//
+// Resident memory is reported, and bounded (K KiB, default 2048, from frame 10,000 or a tenth
+// of the run to the end) only on the null driver. On a GL driver it measures the driver as
+// much as us: llvmpipe's rasterizer threads fill malloc arenas of their own over the first
+// thousands of frames, for as long as the processor makes them, and the census above is
+// blind to none of our own memory. Built with AddressSanitizer the bound is not checked
+// either: its quarantine holds freed memory back.
+//
+// --plant-leak heap|texture|image|list loses one small block, texture or image, or lists one
+// more entry in a panel, every 10th frame: the run must then fail and name what grew.
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "Census.h"
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
@@ -31,7 +42,11 @@
 #include "Invariants.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
+#include "Platform/Image.h"
 #include "Platform/Input.h"
+#include "Platform/List.h"
+#include "Platform/Pixmap.h"
+#include "Platform/Renderer.h"
 #include "Platform/System.h"
 
 namespace {
@@ -58,9 +73,41 @@ bool StartNull() {
   return true;
 }
 
+enum class Leak { None, Heap, Texture, Image, List };
+
+// Loses what `leak` says, to prove the census sees it. Each texture's and image's pixel
+// differs, or identical ones would share one texture.
+void PlantLeak(Leak leak, long frame) {
+  const std::uint8_t pixel[4] = {std::uint8_t(frame), std::uint8_t(frame >> 8),
+                                 std::uint8_t(frame >> 16), 255};
+  switch (leak) {
+    case Leak::None:
+      break;
+    case Leak::Heap: {
+      static char* volatile lost;
+      lost = new char[64];
+      (void)lost;
+      break;
+    }
+    case Leak::Texture:
+      Platform::Render::CreateTexture(1, 1, pixel, false);
+      break;
+    case Leak::Image: {
+      static auto& kept = *new std::vector<Platform::Ref<Platform::TImage>>;
+      Platform::Ref<Platform::TPixmap> pixmap = Platform::CreatePixmap(1, 1, Platform::PF_RGBA8888);
+      Platform::WritePixel(pixmap, 0, 0, static_cast<int>(0xFF000000u | frame));
+      kept.push_back(Platform::LoadImage(pixmap));
+      break;
+    }
+    case Leak::List:
+      Platform::ListAddLast(TestWindow->Panel->ChildList, Platform::CreateList());
+      break;
+  }
+}
+
 class Soak {
  public:
-  Soak(long frames, long sampleAt) : frames_(frames), sampleAt_(sampleAt) {}
+  Soak(long frames, long sampleAt, Leak leak) : frames_(frames), sampleAt_(sampleAt), leak_(leak) {}
 
   // One frame with the pointer at (x, y) and the left button held or not.
   void Step(int x, int y, bool held) {
@@ -69,6 +116,7 @@ class Soak {
     if (Game::ExitRequested()) Fail("the exit test ended the program");
     Game::Frame();
     ++done_;
+    if (done_ % 10 == 0) PlantLeak(leak_, done_);
     if (std::string broken = BrokenInvariant(created_); !broken.empty()) Fail(broken);
     if (done_ == sampleAt_) rssAtSample_ = ResidentKiB();
     if (done_ % 100000 == 0) {
@@ -109,6 +157,7 @@ class Soak {
       if (TestWindow->X != 100 || TestWindow->Y != 100 || TestWindow2->X != 200 ||
           TestWindow2->Y != 200)
         Fail("a window did not come back to its place");
+      if (cycle == 0) afterFirstCycle_ = TakeCensus();
     }
     // The final places: Test Window to (600, 500), BIG WINDOW! past the top-left corner,
     // where it is pushed back to (0, 0).
@@ -122,6 +171,8 @@ class Soak {
 
   long Frames() const { return done_; }
   long RssAtSample() const { return rssAtSample_; }
+  // What the program held when the script had shown every kind of frame once.
+  const TCensus& AfterFirstCycle() const { return afterFirstCycle_; }
 
  private:
   [[noreturn]] void Fail(const std::string& what) {
@@ -131,8 +182,10 @@ class Soak {
 
   long frames_;
   long sampleAt_;
+  Leak leak_;
   long done_ = 0;
   long rssAtSample_ = 0;
+  TCensus afterFirstCycle_;
   std::vector<const TUIWindow*> created_;
 };
 
@@ -150,6 +203,11 @@ int main(int argc, char** argv) {
   long frames = 1000000;
   long maxGrowthKiB = 2048;
   bool null = false;
+  Leak leak = Leak::None;
+  const std::pair<const char*, Leak> leakNames[] = {{"heap", Leak::Heap},
+                                                    {"texture", Leak::Texture},
+                                                    {"image", Leak::Image},
+                                                    {"list", Leak::List}};
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
       frames = std::atol(argv[++i]);
@@ -157,8 +215,19 @@ int main(int argc, char** argv) {
       maxGrowthKiB = std::atol(argv[++i]);
     } else if (!std::strcmp(argv[i], "--null")) {
       null = true;
+    } else if (!std::strcmp(argv[i], "--plant-leak") && i + 1 < argc) {
+      ++i;
+      for (const auto& [name, kind] : leakNames)
+        if (!std::strcmp(argv[i], name)) leak = kind;
+      if (leak == Leak::None) {
+        std::fprintf(stderr, "varnel_soak: no leak named %s (heap, texture, image, list)\n",
+                     argv[i]);
+        return 2;
+      }
     } else {
-      std::fprintf(stderr, "usage: %s [--frames N] [--null] [--max-growth-kib K]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--frames N] [--null] [--max-growth-kib K] [--plant-leak KIND]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -177,17 +246,47 @@ int main(int argc, char** argv) {
     }
   }
   const long rssStart = ResidentKiB();
-  Soak soak(frames, sampleAt);
+  const TCensus censusStart = TakeCensus();
+  Soak soak(frames, sampleAt, leak);
   soak.Run();
+  const TCensus censusEnd = TakeCensus();
   const long rssEnd = ResidentKiB();
   const long growth = rssEnd - soak.RssAtSample();
   std::printf(
       "varnel_soak: %ld frames on the %s driver; resident memory %ld KiB after start-up, "
       "%ld KiB after frame %ld, %ld KiB at the end (%+ld KiB)\n",
       soak.Frames(), null ? "null" : "GL", rssStart, soak.RssAtSample(), sampleAt, rssEnd, growth);
+  // Everything must be as it was after start-up, but the heap: a GL driver builds code for
+  // each kind of drawing the first time it meets it, and llvmpipe's code generator takes that
+  // memory with operator new, as we do. Its heap is compared from the end of the script's
+  // first cycle, which draws every kind of frame the run shows.
+  TCensus expected = censusStart;
+  expected.heapBlocks = soak.AfterFirstCycle().heapBlocks;
+  expected.heapBytes = soak.AfterFirstCycle().heapBytes;
+  if (const std::string changes = CensusChanges(expected, censusEnd); !changes.empty()) {
+    std::fprintf(
+        stderr,
+        "varnel_soak: the program holds other than it did after start-up (the heap: after the "
+        "script's first cycle): %s\n",
+        changes.c_str());
+    return 1;
+  }
+  std::printf(
+      "varnel_soak: after start-up and at the end the program holds the same: %lld heap "
+      "blocks of %lld bytes, %lld textures, %lld images, %lld pixmaps, %lld windows, "
+      "%lld widgets\n",
+      censusEnd.heapBlocks, censusEnd.heapBytes,
+      static_cast<long long>(censusEnd.platform.Textures),
+      static_cast<long long>(censusEnd.platform.Images),
+      static_cast<long long>(censusEnd.platform.Pixmaps), censusEnd.windows, censusEnd.widgets);
   if (kAddressSanitizer) {
-    std::printf("varnel_soak: built with AddressSanitizer, which holds freed memory back: "
-                "the memory bound is not checked\n");
+    std::printf(
+        "varnel_soak: built with AddressSanitizer, which holds freed memory back: "
+        "the resident memory bound is not checked\n");
+  } else if (!null) {
+    std::printf(
+        "varnel_soak: on a GL driver resident memory includes the driver's own: "
+        "reported, not bounded\n");
   } else if (growth > maxGrowthKiB) {
     std::fprintf(stderr, "varnel_soak: resident memory grew by %ld KiB (at most %ld allowed)\n",
                  growth, maxGrowthKiB);

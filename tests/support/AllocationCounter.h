@@ -1,4 +1,5 @@
-// AllocationCounter: counts heap allocations made through operator new while switched on.
+// AllocationCounter: counts heap allocations made through operator new while switched on,
+// and keeps, always, what operator new has handed out and not had back.
 //
 // Its .cpp replaces the whole family of global operator new and delete (plain, array,
 // nothrow, aligned and sized forms) of any test program that uses it: every form goes to
@@ -14,5 +15,13 @@ namespace AllocationCounter {
 void Start();
 // Stops counting and returns the allocations made since Start.
 long Stop();
+
+// The blocks from operator new (every form, every thread) not yet deleted, and their usable
+// bytes, since the program started. C++ code allocates through these, ours and the standard
+// library's; what C libraries take with malloc (the GL driver's buffers, SDL's) is not here.
+struct Live {
+  long long blocks, bytes;
+};
+Live LiveNow();
 
 }  // namespace AllocationCounter

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -26,6 +27,9 @@ void* AlignedAllocate(std::size_t size, std::size_t alignment) noexcept {
 }
 
 void AlignedFree(void* p) noexcept { free(p); }
+
+std::size_t BlockSize(void* p) noexcept { return malloc_usable_size(p); }
+std::size_t AlignedBlockSize(void* p, std::size_t) noexcept { return malloc_usable_size(p); }
 
 void PreferWindowlessVideo() { SetEnv("SDL_VIDEODRIVER", "offscreen", false); }
 

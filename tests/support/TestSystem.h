@@ -1,6 +1,6 @@
 // What the tests need from the operating system, one file per platform (TestSystem.cpp for
 // Linux, TestSystemWindows.cpp for Windows): the environment, the program's own path, the
-// system's own count of time since boot, aligned allocation and how test windows open.
+// system's own count of time since boot, aligned allocation, block sizes and how test windows open.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,9 @@ Uptime SystemUptime();
 // AlignedFree; nullptr when there is none.
 void* AlignedAllocate(std::size_t size, std::size_t alignment) noexcept;
 void AlignedFree(void* p) noexcept;
+// The usable size of a live block from malloc, or from AlignedAllocate with that alignment.
+std::size_t BlockSize(void* p) noexcept;
+std::size_t AlignedBlockSize(void* p, std::size_t alignment) noexcept;
 
 // Picks where rendering tests open their window, unless the environment already names a
 // video driver: an offscreen surface where SDL has one with GL, else a real window.

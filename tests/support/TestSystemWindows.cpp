@@ -37,6 +37,11 @@ void* AlignedAllocate(std::size_t size, std::size_t alignment) noexcept {
 
 void AlignedFree(void* p) noexcept { _aligned_free(p); }
 
+std::size_t BlockSize(void* p) noexcept { return _msize(p); }
+std::size_t AlignedBlockSize(void* p, std::size_t alignment) noexcept {
+  return _aligned_msize(p, alignment, 0);
+}
+
 // SDL's offscreen driver has no GL on Windows: the tests use a real window.
 void PreferWindowlessVideo() {}
 
