@@ -31,16 +31,31 @@ Uptime SystemUptime() {
   return {static_cast<std::int64_t>(GetTickCount64()), 40};
 }
 
+// Windows' free cannot take aligned memory, and its C runtime here has no way to tell an
+// aligned block's size: the block from malloc keeps both, just before the aligned address.
+namespace {
+struct AlignedHeader {
+  void* block;
+  std::size_t size;
+};
+AlignedHeader& HeaderOf(void* p) { return static_cast<AlignedHeader*>(p)[-1]; }
+}  // namespace
+
 void* AlignedAllocate(std::size_t size, std::size_t alignment) noexcept {
-  return _aligned_malloc(size, alignment);  // Windows' free cannot take aligned memory
+  void* block = malloc(size + alignment + sizeof(AlignedHeader));
+  if (!block) return nullptr;
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(block) + sizeof(AlignedHeader);
+  void* p = reinterpret_cast<void*>((first + alignment - 1) & ~(alignment - 1));
+  HeaderOf(p) = {block, size};
+  return p;
 }
 
-void AlignedFree(void* p) noexcept { _aligned_free(p); }
+void AlignedFree(void* p) noexcept {
+  if (p) free(HeaderOf(p).block);
+}
 
 std::size_t BlockSize(void* p) noexcept { return _msize(p); }
-std::size_t AlignedBlockSize(void* p, std::size_t alignment) noexcept {
-  return _aligned_msize(p, alignment, 0);
-}
+std::size_t AlignedBlockSize(void* p, std::size_t) noexcept { return HeaderOf(p).size; }
 
 // SDL's offscreen driver has no GL on Windows: the tests use a real window.
 void PreferWindowlessVideo() {}
