@@ -32,11 +32,6 @@ void TexImage(int w, int h, const std::uint8_t* rgba) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
 }
 
-void ReadTexture(GLuint, int, int, std::uint8_t* rgba) {
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-}
-
 void DrawQuads(int quads, int first, void (*)(int)) {
   glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, first);
 }

@@ -28,8 +28,6 @@ bool Usable(std::string& error);
 const char* ShaderPreamble();
 // Fills the bound 2D texture with w x h RGBA pixels, top row first (unpack alignment 1).
 void TexImage(int w, int h, const std::uint8_t* rgba);
-// Reads the w x h texture, which is bound, back as RGBA, top row first.
-void ReadTexture(GLuint texture, int w, int h, std::uint8_t* rgba);
 // Draws `quads` quads (six 16-bit indices each, from the start of the bound index buffer)
 // whose vertices begin at vertex `first`. Where a draw cannot take a base vertex,
 // pointAttributes(first) moves the vertex attributes there instead.

@@ -24,18 +24,6 @@ void TexImage(int w, int h, const std::uint8_t* rgba) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-// OpenGL ES cannot read a texture itself: it reads the texture as a framebuffer's colour.
-void ReadTexture(GLuint texture, int w, int h, std::uint8_t* rgba) {
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);  // row 0 is the texture's top
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &framebuffer);
-}
-
 // OpenGL ES 3.0 has no base vertex: the attributes start at the run's first vertex.
 void DrawQuads(int quads, int first, void (*pointAttributes)(int)) {
   pointAttributes(first);

@@ -181,6 +181,12 @@ void EndGraphics() {
   ws.open = false;
 }
 
+bool RestoreGraphicsObjects() {
+  if (!ws.open) return false;
+  if (std::string reason; !Render::Rebuild(reason)) return Fail(reason);
+  return true;
+}
+
 void Flip(int sync) {
   NewInputFrame();  // the next frame takes in the events that arrived during this one
   Render::Flush();

@@ -45,6 +45,11 @@ bool GraphicsOpen();
 bool WindowHasFocus();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();
+// Makes every GPU object again from what main memory keeps (shaders, buffers, the font, every
+// image's texture), for a context that lost them, as a browser's does when it resets its GPU
+// process. Call it between frames; drawing state, images and the frame go on unchanged.
+// False, with the reason in GraphicsError() and graphics closed, when GL cannot be used.
+bool RestoreGraphicsObjects();
 
 int GraphicsWidth();
 int GraphicsHeight();

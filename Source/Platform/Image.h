@@ -1,12 +1,11 @@
 // TImage: a drawable image made from a pixmap.
 //
-// An image's pixels go to the renderer once, when it is made, and live there (in GL while
-// graphics are open, in main memory otherwise; images with the same pixels share them); the
+// An image's pixels go to the renderer once, when it is made, and live there (in main memory,
+// with a copy in GL while graphics are open; images with the same pixels share them); the
 // image keeps only what drawing needs to know about them: its size, its flags, which pixels
-// are opaque. Images can be made
-// (and tested) before or without graphics. Filtered images are scaled bilinearly with
-// clamped edges; unfiltered ones take the nearest pixel. Images are shared by Ref and not
-// copied.
+// are opaque. Images can be made (and tested) before or without graphics. Filtered images are
+// scaled bilinearly with clamped edges; unfiltered ones take the nearest pixel. Images are shared
+// by Ref and not copied.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +48,7 @@ class TImage : public TObject {
   // opaquely at natural size, the image is those rectangles.
   bool HasOpaqueRects() const { return hasOpaqueRects_; }
   const std::vector<TPixelRect>& OpaqueRects() const { return opaqueRects_; }
-  // A copy of the pixels, tightly packed RGBA (read back from the renderer).
+  // A copy of the pixels, tightly packed RGBA, as the renderer keeps them.
   std::vector<std::uint8_t> Pixels() const;
   Render::Texture Texture() const { return texture_; }
 

@@ -52,12 +52,12 @@ struct Command {
 };
 
 struct TextureSlot {
-  GLuint name = 0;  // 0 while its pixels are in main memory
+  GLuint name = 0;  // 0 until uploaded (again, after the context lost it)
   int width = 0, height = 0;
   bool filtered = false;
   int users = 0;  // 0: the slot is free
   std::uint64_t hash = 0;
-  std::vector<std::uint8_t> pixels;  // while there is no GL texture
+  std::vector<std::uint8_t> pixels;  // always: GL holds a copy, which a lost context takes
 };
 
 // Quads per GL call: the most that 16-bit indices reach (the first vertex moves per call).
@@ -184,15 +184,13 @@ std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba, bool filtered) {
   return hash;
 }
 
-// The GL name of a texture, uploading pixels kept in main memory first.
+// The GL name of a texture, uploading its pixels first when GL has none.
 GLuint NameOf(Texture texture) {
   if (texture == kAtlas) return gl.atlas;
   TextureSlot* slot = SlotOf(texture);
   if (!slot) return 0;
-  if (!slot->name) {
+  if (!slot->name)
     slot->name = Upload(slot->width, slot->height, slot->pixels.data(), slot->filtered);
-    slot->pixels = {};  // the pixels now live in GL only
-  }
   return slot->name;
 }
 
@@ -433,13 +431,8 @@ void Draw(const Command& command) {
   }
 }
 
-}  // namespace
-
-bool Start(int width, int height, std::string& error) {
-  if (!Gl::Usable(error)) return false;
-  gl.width = width;
-  gl.height = height;
-
+// Makes every GL object the renderer uses but the textures, which upload when first drawn.
+bool CreateObjects(int width, int height, std::string& error) {
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
   for (int i = 0; i < kPrograms && error.empty(); ++i) {
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[i], error);
@@ -457,16 +450,6 @@ bool Start(int width, int height, std::string& error) {
   }
   glDeleteShader(vs);
   if (!error.empty()) return false;
-
-  gl.quads.reserve(kReservedQuads);
-  gl.owed.replay.reserve(kReservedQuads);
-  gl.fates.reserve(kReservedQuads);
-  gl.pendingOthers.reserve(kReservedQuads);
-  gl.commands.reserve(kReservedQuads);
-  gl.vertices.reserve(4 * kReservedQuads);
-  gl.parts.reserve(kReservedParts);
-  gl.pendingOpaque.reserve(kReservedParts);
-  gl.coverage.Reset(width, height);
 
   glGenVertexArrays(1, &gl.vao);
   glBindVertexArray(gl.vao);
@@ -502,6 +485,45 @@ bool Start(int width, int height, std::string& error) {
   glDisable(GL_BLEND);
   gl.boundProgram = int(Mode::Mask);
   glUseProgram(gl.programs[gl.boundProgram]);
+  return true;
+}
+
+// Deletes every GL object and forgets its name. Where the context is lost the names are
+// dead already, and deleting them does nothing.
+void DeleteObjects() {
+  for (GLuint& program : gl.programs) {
+    if (program) glDeleteProgram(program);
+    program = 0;
+  }
+  if (gl.vao) glDeleteVertexArrays(1, &gl.vao);
+  for (GLuint* buffer : {&gl.vbo, &gl.ibo})
+    if (*buffer) glDeleteBuffers(1, buffer);
+  if (gl.nearest) glDeleteSamplers(1, &gl.nearest);
+  if (gl.atlas) glDeleteTextures(1, &gl.atlas);
+  gl.vao = gl.vbo = gl.ibo = gl.nearest = gl.atlas = 0;
+  for (TextureSlot& slot : gl.textures) {
+    if (slot.name) glDeleteTextures(1, &slot.name);
+    slot.name = 0;
+  }
+  gl.boundTexture = gl.boundSampler = 0;
+}
+
+}  // namespace
+
+bool Start(int width, int height, std::string& error) {
+  if (!Gl::Usable(error)) return false;
+  gl.width = width;
+  gl.height = height;
+  if (!CreateObjects(width, height, error)) return false;
+  gl.quads.reserve(kReservedQuads);
+  gl.owed.replay.reserve(kReservedQuads);
+  gl.fates.reserve(kReservedQuads);
+  gl.pendingOthers.reserve(kReservedQuads);
+  gl.commands.reserve(kReservedQuads);
+  gl.vertices.reserve(4 * kReservedQuads);
+  gl.parts.reserve(kReservedParts);
+  gl.pendingOpaque.reserve(kReservedParts);
+  gl.coverage.Reset(width, height);
 
   gl.quads.clear();
   gl.vertices.clear();
@@ -511,16 +533,17 @@ bool Start(int width, int height, std::string& error) {
   return true;
 }
 
+bool Rebuild(std::string& error) {
+  if (!gl.active) return true;
+  DeleteObjects();
+  if (CreateObjects(gl.width, gl.height, error)) return true;
+  Stop();
+  return false;
+}
+
 void Stop() {
-  if (gl.active) {
-    // The context is about to go: textures take their pixels back into main memory.
-    for (std::size_t i = 0; i < gl.textures.size(); ++i) {
-      TextureSlot& slot = gl.textures[i];
-      if (slot.users == 0 || !slot.name) continue;
-      slot.pixels = TexturePixels(static_cast<Texture>(i + 1));
-      slot.name = 0;
-    }
-  }
+  // The context is about to go, and its objects with it: only their names are forgotten.
+  for (TextureSlot& slot : gl.textures) slot.name = 0;
   gl.active = false;
   gl.quads.clear();
   gl.vertices.clear();
@@ -543,7 +566,7 @@ Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
   for (auto [it, end] = gl.byHash.equal_range(hash); it != end; ++it) {
     TextureSlot& same = gl.textures[it->second - 1];
     if (same.width != w || same.height != h || same.filtered != filtered) continue;
-    if (std::memcmp(TexturePixels(it->second).data(), rgba, bytes) != 0) continue;
+    if (std::memcmp(same.pixels.data(), rgba, bytes) != 0) continue;
     ++same.users;
     return it->second;
   }
@@ -557,10 +580,8 @@ Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
   }
   TextureSlot& slot = gl.textures[handle - 1];
   slot = TextureSlot{0, w, h, filtered, 1, hash, {}};
-  if (gl.active)
-    slot.name = Upload(w, h, rgba, filtered);
-  else
-    slot.pixels.assign(rgba, rgba + bytes);
+  slot.pixels.assign(rgba, rgba + bytes);
+  if (gl.active) slot.name = Upload(w, h, rgba, filtered);
   gl.byHash.emplace(hash, handle);
   return handle;
 }
@@ -591,12 +612,7 @@ void ReleaseTexture(Texture texture) {
 
 std::vector<std::uint8_t> TexturePixels(Texture texture) {
   const TextureSlot* slot = SlotOf(texture);
-  if (!slot) return {};
-  if (!slot->name || !gl.active) return slot->pixels;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(slot->width) * slot->height * 4);
-  Bind(slot->name);
-  Gl::ReadTexture(slot->name, slot->width, slot->height, pixels.data());
-  return pixels;
+  return slot ? slot->pixels : std::vector<std::uint8_t>{};
 }
 
 TextureCount CountTextures() {

@@ -8,7 +8,8 @@
 // with the same texture, mode and sampling become one draw call each. A clear drops
 // what is queued (it would be covered). Without an active context every call is accepted
 // and nothing is drawn. Textures are owned here and named by opaque handles: their pixels
-// live in GL while a context is active, and in main memory otherwise.
+// live in main memory, and GL holds a copy while a context is active, so that every GL
+// object can be made again after the context lost it.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,10 @@ constexpr Texture kAtlas = 0;
 bool Start(int width, int height, std::string& error);
 // Forgets the GL objects (the context is going away); textures keep their pixels.
 void Stop();
+// Deletes every GL object and makes them all again from main memory, for a context that lost
+// them (or seems to have): shaders, buffers, the font atlas; textures upload again when next
+// drawn. What is queued stays queued. False with a reason, and stopped, when GL is unusable.
+bool Rebuild(std::string& error);
 bool Active();
 // The GL driver's name for itself (GL_RENDERER, "llvmpipe (LLVM 15.0.6, 256 bits)", ...)
 // while active, else "".
