@@ -38,4 +38,6 @@ void DrawQuads(int quads, int first, void (*)(int)) {
 
 void Presenting() {}
 
+bool ContextRestored() { return false; }
+
 }  // namespace Platform::Gl

@@ -34,5 +34,9 @@ void TexImage(int w, int h, const std::uint8_t* rgba);
 void DrawQuads(int quads, int first, void (*pointAttributes)(int first));
 // A frame is about to be presented.
 void Presenting();
+// True, once, when the context has come back after losing every object (a browser that
+// reset its GPU process); the renderer must then make its objects again. A desktop context
+// is never lost this way.
+bool ContextRestored();
 
 }  // namespace Platform::Gl

@@ -37,4 +37,14 @@ void Presenting() {
   });
 }
 
+// The page notes the context's loss and return (see index.html).
+bool ContextRestored() {
+  return EM_ASM_INT({
+    if (!Module.contextRestored) return 0;
+    Module.contextRestored = false;
+    Module.graphicsRebuilt = true;
+    return 1;
+  });
+}
+
 }  // namespace Platform::Gl

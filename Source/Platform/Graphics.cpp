@@ -189,6 +189,9 @@ bool RestoreGraphicsObjects() {
 
 void Flip(int sync) {
   NewInputFrame();  // the next frame takes in the events that arrived during this one
+  // A context that came back holds none of the renderer's objects. The whole frame is still
+  // queued (it was cleared at the last Flip), so it is drawn whole from the new ones.
+  if (Gl::ContextRestored() && !RestoreGraphicsObjects()) return;
   Render::Flush();
   if (ws.presentHook) ws.presentHook(ws.presentUser);
   Render::Submit();

@@ -7,7 +7,8 @@ Serves BUILD_WEB on 127.0.0.1, plays script.txt on the page and on the desktop b
 (REFERENCE_TOOL, see Reference.cpp), and requires every picture within TOLERANCE levels per
 channel of the desktop's, exit status 0 after Escape, a page that follows its rules (first
 canvas at 1024 x 768 and device pixel ratio 1, no context menu or selection over it), and the
-start-up failure in the status line where the browser has no WebGL2. Input waits for the
+start-up failure in the status line where the browser has no WebGL2, and a lost GL context that
+comes back with the same picture while the status line tells the truth. Input waits for the
 program's frames, never for fixed times; every wait has a deadline. Prints the figures
 (page load to first frame, frames per second, each picture's largest difference) and
 leaves each picture and its reference in OUT_DIR. Exits 0 when everything holds.
@@ -70,6 +71,18 @@ def check_page_rules(page):
     return facts["x"], facts["y"]
 
 
+def capture(page, origin, out_dir, name):
+    """The canvas's picture, kept in OUT_DIR: (width, height, pixels)."""
+    shot = page.call("Page.captureScreenshot", format="png", fromSurface=True,
+                     optimizeForSpeed=True,
+                     clip={"x": origin[0], "y": origin[1], "width": WIDTH, "height": HEIGHT,
+                           "scale": 1})
+    png = base64.b64decode(shot["data"])
+    with open(os.path.join(out_dir, name + ".png"), "wb") as f:
+        f.write(png)
+    return decode_png(png)
+
+
 def play(page, origin, reference, out_dir):
     """Plays the script on the page; returns the largest difference of each picture."""
     x0, y0 = origin
@@ -79,14 +92,7 @@ def play(page, origin, reference, out_dir):
         step = words[0]
         if step == "shot":
             name = words[1]
-            shot = page.call("Page.captureScreenshot", format="png", fromSurface=True,
-                             optimizeForSpeed=True,
-                             clip={"x": x0, "y": y0, "width": WIDTH, "height": HEIGHT,
-                                   "scale": 1})
-            png = base64.b64decode(shot["data"])
-            with open(os.path.join(out_dir, name + ".png"), "wb") as f:
-                f.write(png)
-            width, height, pixels = decode_png(png)
+            width, height, pixels = capture(page, origin, out_dir, name)
             ref_width, ref_height, ref_pixels = read_ppm(os.path.join(reference, name + ".ppm"))
             if (width, height) != (ref_width, ref_height):
                 raise Failure("%s: %dx%d, the desktop's is %dx%d"
@@ -109,6 +115,30 @@ def play(page, origin, reference, out_dir):
                   buttons=1 if held else 0, clickCount=1)
         page.frames_after(SETTLE_FRAMES)
     raise Failure("script.txt does not end with Escape")
+
+
+def check_lost_context(page, origin, out_dir):
+    """The GL context lost and given back (WEBGL_lose_context): the status line says so while
+    it is away, and the frames after it are the picture before it, exactly."""
+    before = capture(page, origin, out_dir, "before-loss")
+    status = lambda: page.evaluate("document.getElementById('status').textContent")
+    page.evaluate("""(() => {
+        window.loseContext = document.querySelector('canvas').getContext('webgl2')
+            .getExtension('WEBGL_lose_context');
+        loseContext.loseContext();
+      })()""")
+    wait_for(lambda: "lost" in status(), "the status line to say the graphics are lost")
+    page.frames_after(SETTLE_FRAMES)
+    if "lost" not in status():
+        raise Failure("frames after the loss: the status line says %r" % status())
+    page.evaluate("loseContext.restoreContext()")
+    wait_for(lambda: status() == "running", "the status line to say running again")
+    page.frames_after(SETTLE_FRAMES)
+    after = capture(page, origin, out_dir, "after-restore")
+    if after[:2] != before[:2] or largest_difference(after[2], before[2]) != 0:
+        raise Failure("after the context came back the picture differs from before (%d levels)"
+                      % largest_difference(after[2], before[2]))
+    print("context lost and restored: the same picture, status line %r" % status())
 
 
 def check_exit_on_escape(page):
@@ -159,6 +189,7 @@ def main():
         origin = check_page_rules(page)
         page.frames_after(SETTLE_FRAMES)
         differences = play(page, origin, reference, out_dir)
+        check_lost_context(page, origin, out_dir)
         fps = page.evaluate("""new Promise((resolve) => {
             const first = Module.frames, start = performance.now();
             (function poll() {
