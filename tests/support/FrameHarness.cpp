@@ -43,11 +43,13 @@ void ExpectWidgetsOfListedKinds() {
   for (const Platform::Ref<Platform::TObject>& item : *TUIWindow::WindowList) {
     const TUIWindow* window = Platform::As<TUIWindow>(item);
     if (!window) continue;
-    for (const Platform::Ref<Platform::TObject>& child : *window->Panel->ChildList)
-      if (child && !UIDispatch::Active->IsWidget(child.get()))
-        ADD_FAILURE() << NameOf(typeid(*child)) << " in window \"" << window->Text[0]
+    for (const Platform::Ref<Platform::TObject>& child : *window->Panel->ChildList) {
+      const Platform::TObject* widget = child.get();
+      if (widget && !UIDispatch::Active->IsWidget(widget))
+        ADD_FAILURE() << NameOf(typeid(*widget)) << " in window \"" << window->Text[0]
                       << "\" is of no widget kind on the program's kind list: it is never "
                          "drawn. Add it to the list (TUIKinds.h, or the program's own).";
+    }
   }
 }
 
