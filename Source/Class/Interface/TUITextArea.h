@@ -18,6 +18,7 @@ class TUITextArea : public Platform::TObject {
   static void InitState();
 
   static void CreateGradient();
+  // TInterface::Init leaves GradientImg unbuilt (UIKind.h).
   static constexpr bool GradientOnRequest = true;
   // Always Null; changes nothing.
   static Platform::Ref<TUITextArea> Create(const Platform::Ref<TUIWindow>& Window, int X, int Y,
