@@ -4,12 +4,6 @@
 #include <cstdio>
 
 #include "Class/Interface/TInterface.h"
-#include "Class/Interface/TUIButton.h"
-#include "Class/Interface/TUIGraphObj.h"
-#include "Class/Interface/TUIPanel.h"
-#include "Class/Interface/TUIProgBar.h"
-#include "Class/Interface/TUITextArea.h"
-#include "Class/Interface/TUITextInput.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/TApp.h"
 #include "Class/TGraphicsHandle.h"
@@ -28,11 +22,7 @@ void InitTypeState() {
   TApp::InitState();
   TGraphicsHandle::InitState();
   TMouse::InitState();
-  TUIWindow::InitState();
-  TUIButton::InitState();
-  TUIProgBar::InitState();
-  TUITextInput::InitState();
-  TUITextArea::InitState();
+  UIDispatch::Active->ResetState();  // the interface kinds, in their list's order
   TestWindow = nullptr;
   TestWindow2 = nullptr;
 }
@@ -47,8 +37,9 @@ void CreateDemoWindows() {
   TestWindow2->AddTextInput(10, 200, 200, 20, 0);
 }
 
-bool OpenShell() {
+bool OpenShell(const UIDispatch& kinds) {
   Platform::ChangeToProgramDir();
+  UIDispatch::Active = &kinds;
   InitTypeState();
   SetUpDirectories();
   TGraphicsHandle::Create();
@@ -95,8 +86,10 @@ std::string StartupFailureLine(const std::string& reason) {
   return line + '\n';
 }
 
-void Run() {
-  if (!Startup()) {
+void Run() { Run(&Startup); }
+
+void Run(bool (*startup)()) {
+  if (!startup()) {
     std::fputs(StartupFailureLine(Platform::GraphicsError()).c_str(), stderr);
     Platform::End(1);
   }

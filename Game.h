@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "Class/Interface/TUIKinds.h"
 #include "Platform/Object.h"
 
 class TUIWindow;
@@ -19,14 +20,16 @@ extern Platform::Ref<TUIWindow> TestWindow2;
 
 namespace Game {
 
-// Gives every type's type-level state its initial value.
+// Gives every type's type-level state its initial value (the interface kinds': those of
+// UIDispatch::Active).
 void InitTypeState();
 // Creates the demonstration windows and their widgets.
 void CreateDemoWindows();
-// The start-up up to open graphics: program folder, type-level state, data directories,
-// the graphics window. False when the window could not be opened; the reason is then in
-// Platform::GraphicsError().
-bool OpenShell();
+// The start-up up to open graphics: program folder, the interface kinds the program runs
+// with (the shell's, or a program's own list: DispatchFor<TUIKinds::With<...>>), type-level
+// state, data directories, the graphics window. False when the window could not be opened;
+// the reason is then in Platform::GraphicsError().
+bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>);
 // The whole start-up: OpenShell, the interface images and the demonstration windows.
 bool Startup();
 // The exit test made before every frame: an Escape press, else a close request.
@@ -41,5 +44,8 @@ std::string StartupFailureLine(const std::string& reason);
 // Start-up, frames until the exit test ends them, then the end of the process: status 0,
 // or 1 with one line on stderr when the graphics window cannot be opened.
 [[noreturn]] void Run();
+// The same with a program's own start-up in place of Startup: OpenShell, TInterface::Init,
+// then its windows; false when the graphics cannot open.
+[[noreturn]] void Run(bool (*startup)());
 
 }  // namespace Game

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIPanel.h"
-#include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIDispatch.h"
 #include "Function/RectsOverlap.h"
 #include "Global/Constants.h"
 #include "Platform/Input.h"
@@ -89,17 +88,10 @@ Ref<TObject> TMouse::CheckUICol() {
     if (!window) continue;
     if (!Collide(window->X, window->Y, window->W, window->H)) continue;
     const TUIPanel& panel = *window->Panel;
-    // Every button of the window wins over any of its progress bars.
-    for (const Ref<TObject>& child : *panel.ChildList) {
-      const TUIButton* button = As<TUIButton>(child);
-      if (button && Collide(button->X, button->Y, button->W, button->H)) return child;
-    }
-    // A bar's hit area leaves out two pixels at the left and top and one at the right and
-    // bottom.
-    for (const Ref<TObject>& child : *panel.ChildList) {
-      const TUIProgBar* bar = As<TUIProgBar>(child);
-      if (bar && Collide(bar->X + 2, bar->Y + 2, bar->W - 3, bar->H - 3)) return child;
-    }
+    // Its widgets kind by kind, in the kind list's order: every button of the window wins
+    // over any of its progress bars.
+    if (const Ref<TObject>* widget = UIDispatch::Active->HitWidget(*panel.ChildList, &Collide))
+      return *widget;
     if (!Collide(window->X + window->CX, window->Y + window->CY, window->CW, window->CH))
       return *it;  // frame or title bar
     if (Collide(panel.X, panel.Y, panel.W, panel.H)) return window->Panel;

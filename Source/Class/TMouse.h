@@ -38,8 +38,9 @@ class TMouse {
   static int Lock();
   static int Unlock();
   static int Locked();
-  // The interface object under the pointer, front window first, or Null: a button, a
-  // progress bar, a window (frame and title bar) or a window's panel.
+  // The interface object under the pointer, front window first, or Null: a widget whose
+  // kind has a hit area (a button, a progress bar), a window (frame and title bar) or a
+  // window's panel.
   static Platform::Ref<Platform::TObject> CheckUICol();
   // 1 when the pointer, read now from the platform, lies inside the rectangle, else 0.
   static int Collide(int X, int Y, int W, int H);

@@ -157,8 +157,7 @@ TEST(FastPathsInTheProgram, DemonstrationAndADragLookTheSame) {
     return Difference(fast, program.Pixels());
   };
   EXPECT_EQ(frameBothWays(), "") << "start-up picture";
-  program.Pointer(250, 205).Press();  // on BIG WINDOW!'s title bar
-  ASSERT_TRUE(program.Frames(2));
+  ASSERT_TRUE(program.PressAt(250, 205));          // on BIG WINDOW!'s title bar
   ASSERT_TRUE(program.Pointer(180, 150).Frame());  // dragged over Test Window
   ASSERT_EQ(TestWindow2->A, 0.5f);
   EXPECT_EQ(frameBothWays(), "") << "translucent drag";

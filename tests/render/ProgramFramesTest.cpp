@@ -1,5 +1,9 @@
 // The real program, frame by frame under scripted input, checked on the frames' pixels.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
 
 #include "AllocationCounter.h"
 #include "Class/Interface/TUIButton.h"
@@ -25,16 +29,6 @@ class ProgramFrames : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(program.Start()) << GraphicsError(); }
 
-  template <class T>
-  static T* Child(const Ref<TUIWindow>& window, std::size_t i) {
-    return As<T>((*window->Panel->ChildList)[i]);
-  }
-  // Presses at (x, y) and runs the two frames after which the press has hit.
-  void PressAt(int x, int y) {
-    program.Pointer(x, y).Press();
-    ASSERT_TRUE(program.Frames(2));
-  }
-
   FrameHarness program;
 };
 
@@ -42,7 +36,7 @@ TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnReleas
   ASSERT_TRUE(program.Pointer(150, 105).Frame());
   const Ref<TPixmap> before = program.Pixels();
 
-  PressAt(150, 105);  // on "Test Window"'s title bar
+  ASSERT_TRUE(program.PressAt(150, 105));  // on "Test Window"'s title bar
   EXPECT_EQ(TUIWindow::WindowList->Count(), 2u);
   EXPECT_EQ((*TUIWindow::WindowList)[1], TestWindow) << "raised in the hit frame";
   ASSERT_TRUE(program.Pointer(250, 205).Frame());  // dragged by (100, 100) onto BIG WINDOW
@@ -54,7 +48,8 @@ TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnReleas
   const Rgb body = ImageRgb(TestWindow->Img, 100, 60);
   EXPECT_TRUE(Near(program.At(300, 260), Mix(body, PixelOf(before, 300, 260)), 2))
       << program.At(300, 260);
-  const auto* button = Child<TUIButton>(TestWindow, 0);
+  const auto* button = program.Child<TUIButton>(TestWindow, 0);
+  ASSERT_NE(button, nullptr);
   const Rgb face = ImageRgb(button->Img[0], 50, 5);
   const Rgb under = Mix(ImageRgb(TestWindow->Img, 66, 41), PixelOf(before, 266, 241));
   EXPECT_TRUE(Near(program.At(266, 241), Mix(face, under), 2)) << program.At(266, 241);
@@ -65,7 +60,7 @@ TEST_F(ProgramFrames, DraggedWindowAndItsWidgetsAreTranslucentThenOpaqueOnReleas
 }
 
 TEST_F(ProgramFrames, WindowReleasedPastTheLeftEdgeComesBackToZero) {
-  PressAt(150, 105);
+  ASSERT_TRUE(program.PressAt(150, 105));
   ASSERT_TRUE(program.Pointer(-50, 105).Frame());  // X = -100
   EXPECT_EQ(TestWindow->X, -100);
   ASSERT_TRUE(program.Release().Frame());
@@ -79,7 +74,7 @@ TEST_F(ProgramFrames, WindowReleasedPastTheLeftEdgeComesBackToZero) {
 
 TEST_F(ProgramFrames, FocusLostMidDragEndsTheDragThroughTheReleaseAndRewindsTheWheel) {
   program.Wheel(3);
-  PressAt(150, 105);                               // Test Window's title bar: held and locked
+  ASSERT_TRUE(program.PressAt(150, 105));          // Test Window's title bar: held and locked
   ASSERT_TRUE(program.Pointer(250, 155).Frame());  // dragged by (100, 50)
   ASSERT_EQ(TestWindow->A, 0.5f);
   EXPECT_TRUE(Near(program.At(300, 150), Mix(kBlack, kWhite), 1)) << "the top outline, translucent";
@@ -99,8 +94,9 @@ TEST_F(ProgramFrames, FocusLostMidDragEndsTheDragThroughTheReleaseAndRewindsTheW
 
 TEST_F(ProgramFrames, ClickingTheProgressBarMovesTheFillEndAndText) {
   // The bar is at (216, 266), 100 x 20: x = 291 gives (291 - 217) / 97 * 100 = 76.
-  PressAt(291, 270);
-  const auto* bar = Child<TUIProgBar>(TestWindow2, 2);
+  ASSERT_TRUE(program.PressAt(291, 270));
+  const auto* bar = program.Child<TUIProgBar>(TestWindow2, 0);
+  ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->Progress, 76);
   // Fill width (100 - 2) * 0.76 = 74.48 from x = 217: columns 217 to 290.
   const Rgb fill{181, 198, 221}, background{112, 146, 190};
@@ -126,7 +122,7 @@ TEST_F(ProgramFrames, ButtonShowsHoverPressedAndHoverAgainAfterRelease) {
   ASSERT_TRUE(program.Pointer(406, 340).Frames(2));
   EXPECT_TRUE(Near(program.At(406, 327), hover, 2)) << program.At(406, 327);
 
-  PressAt(406, 340);
+  ASSERT_TRUE(program.PressAt(406, 340));
   ASSERT_TRUE(program.Frame());
   EXPECT_TRUE(Near(program.At(406, 327), pressedTop, 2)) << program.At(406, 327);
   ASSERT_TRUE(program.Pointer(700, 600).Frame());  // dragged off: still pressed
@@ -135,6 +131,35 @@ TEST_F(ProgramFrames, ButtonShowsHoverPressedAndHoverAgainAfterRelease) {
   ASSERT_TRUE(program.Release().Frame());  // released away from it
   ASSERT_TRUE(program.Frame());
   EXPECT_TRUE(Near(program.At(406, 327), Rgb(147, 172, 206), 2)) << program.At(406, 327);
+}
+
+TEST_F(ProgramFrames, PixelsOffTheScreenAreATestErrorNotBlack) {
+  ASSERT_TRUE(program.Frame());
+  const std::pair<int, int> offScreen[] = {{-1, 0}, {0, -1}, {1024, 100}, {100, 768}, {INT_MIN, 0}};
+  for (const auto& [x, y] : offScreen) {
+    SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+    Rgb read{};
+    EXPECT_NONFATAL_FAILURE(read = program.At(x, y), "is not on the 1024 x 768 screen");
+    EXPECT_NE(read, kBlack);
+  }
+  EXPECT_FALSE(program.RegionIs(1020, 0, 8, 1, kWhite)) << "a region reaching off the screen";
+  EXPECT_EQ(program.At(1023, 767), kWhite) << "the last pixel is on it";
+}
+
+TEST_F(ProgramFrames, GesturesRunTheFramesAPressNeeds) {
+  // Click on the progress bar at x = 291 (76%), then drag "Test Window" by (50, 20) in two
+  // steps: both count, and the dragged window is opaque and at rest afterwards.
+  ASSERT_TRUE(program.Click(291, 270));
+  EXPECT_EQ(program.Child<TUIProgBar>(TestWindow2, 0)->Progress, 76);
+  EXPECT_EQ(TMouse::Locked(), 0) << "released";
+  ASSERT_TRUE(program.Drag(150, 105, 200, 125, 2));
+  EXPECT_EQ(TestWindow->X, 150);
+  EXPECT_EQ(TestWindow->Y, 120);
+  EXPECT_EQ(TestWindow->A, 1.0f);
+  const auto* button = program.Child<TUIButton>(TestWindow, 0);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(program.Shows(button->Img[0], 166, 156)) << "moved with its window";
+  EXPECT_TRUE(program.RegionIs(0, 0, 100, 100, kWhite));
 }
 
 TEST_F(ProgramFrames, EscapeOrACloseRequestEndsTheLoop) {

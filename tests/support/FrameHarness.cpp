@@ -1,6 +1,12 @@
 #include "FrameHarness.h"
 
-#include "Game.h"
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "Class/Interface/UIDispatch.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
@@ -20,8 +26,38 @@ FrameHarness::~FrameHarness() {
   Platform::ResetInput();
 }
 
-bool FrameHarness::Start() {
-  if (!Game::Startup()) return false;
+namespace {
+
+// The type's name as written in the source (the ABI's own name where it cannot be read back).
+std::string NameOf(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string readable = status == 0 && name ? name : type.name();
+  std::free(name);
+  return readable;
+}
+
+// Every widget of every listed window is of a kind on the list the program runs with: a
+// kind left off the list would silently never be drawn nor hit.
+void ExpectWidgetsOfListedKinds() {
+  for (const Platform::Ref<Platform::TObject>& item : *TUIWindow::WindowList) {
+    const TUIWindow* window = Platform::As<TUIWindow>(item);
+    if (!window) continue;
+    for (const Platform::Ref<Platform::TObject>& child : *window->Panel->ChildList) {
+      const Platform::TObject* widget = child.get();
+      if (widget && !UIDispatch::Active->IsWidget(widget))
+        ADD_FAILURE() << NameOf(typeid(*widget)) << " in window \"" << window->Text[0]
+                      << "\" is of no widget kind on the program's kind list: it is never "
+                         "drawn. Add it to the list (TUIKinds.h, or the program's own).";
+    }
+  }
+}
+
+}  // namespace
+
+bool FrameHarness::Start(bool (*startup)()) {
+  if (!startup()) return false;
+  ExpectWidgetsOfListedKinds();
   // Whatever the window system reported while opening (focus, say) is not part of a script.
   if (!TestSystem::SettleNewWindow()) return false;
   Platform::MouseX();
@@ -74,6 +110,68 @@ bool FrameHarness::Frames(int n) {
   for (int i = 0; i < n; ++i)
     if (!Frame()) return false;
   return true;
+}
+
+bool FrameHarness::PressAt(int x, int y) { return Pointer(x, y).Press().Frames(2); }
+
+bool FrameHarness::Click(int x, int y) { return PressAt(x, y) && Release().Frame(); }
+
+bool FrameHarness::Drag(int fromX, int fromY, int toX, int toY, int steps) {
+  if (!PressAt(fromX, fromY)) return false;
+  for (int i = 1; i <= steps; ++i)
+    if (!Pointer(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps).Frame())
+      return false;
+  return Release().Frame();
+}
+
+std::string FrameHarness::OffFrame(int x, int y, int w, int h) const {
+  if (!pixels_) return "no frame has been read back";
+  const long long right = static_cast<long long>(x) + w, bottom = static_cast<long long>(y) + h;
+  if (x >= 0 && y >= 0 && w > 0 && h > 0 && right <= pixels_->Width() &&
+      bottom <= pixels_->Height())
+    return "";
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + " x " +
+         std::to_string(h) + ") is not on the " + std::to_string(pixels_->Width()) + " x " +
+         std::to_string(pixels_->Height()) + " screen";
+}
+
+Rgb FrameHarness::At(int x, int y) const {
+  if (std::string off = OffFrame(x, y, 1, 1); !off.empty()) {
+    ADD_FAILURE() << "At(" << x << ", " << y << "): " << off;
+    return {-1, -1, -1};
+  }
+  return PixelOf(pixels_, x, y);
+}
+
+::testing::AssertionResult FrameHarness::Shows(const Platform::Ref<Platform::TImage>& look, int x,
+                                               int y, int tolerance) const {
+  if (!look) return ::testing::AssertionFailure() << "no look to compare with";
+  if (std::string off = OffFrame(x, y, look->Width(), look->Height()); !off.empty())
+    return ::testing::AssertionFailure() << "the look's place " << off;
+  Mismatches differences;
+  for (int ly = 0; ly < look->Height(); ++ly)
+    for (int lx = 0; lx < look->Width(); ++lx)
+      if (ImageAlpha(look, lx, ly) != 0)
+        differences.Colour(x + lx, y + ly, PixelOf(pixels_, x + lx, y + ly), ImageRgb(look, lx, ly),
+                           tolerance);
+  if (differences.Count() == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << differences.Count() << " pixels differ from the " << look->Width() << " x "
+         << look->Height() << " look at (" << x << ", " << y << "):" << differences.Details();
+}
+
+::testing::AssertionResult FrameHarness::RegionIs(int x, int y, int w, int h, const Rgb& colour,
+                                                  int tolerance) const {
+  if (std::string off = OffFrame(x, y, w, h); !off.empty())
+    return ::testing::AssertionFailure() << "the region " << off;
+  Mismatches differences;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      differences.Colour(px, py, PixelOf(pixels_, px, py), colour, tolerance);
+  if (differences.Count() == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << differences.Count() << " pixels of (" << x << ", " << y << ", " << w << " x " << h
+         << ") are not " << colour << ":" << differences.Details();
 }
 
 void FrameHarness::Capture(void* self) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "Class/Interface/TInterface.h"
 #include "Game.h"
@@ -47,24 +46,6 @@ bool GlyphAt(std::string_view text, int x, int y) {
 bool RimAt(std::string_view text, int x, int y) {
   return !GlyphAt(text, x, y) && (GlyphAt(text, x - 1, y) || GlyphAt(text, x + 1, y) ||
                                   GlyphAt(text, x, y - 1) || GlyphAt(text, x, y + 1));
-}
-
-void Mismatches::Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance) {
-  if (Near(got, want, tolerance)) return;
-  std::ostringstream what;
-  what << got << " instead of " << want;
-  if (tolerance) what << " +-" << tolerance;
-  Add(x, y, what.str());
-}
-
-void Mismatches::Alpha(int x, int y, int got, int want) {
-  if (got == want) return;
-  Add(x, y, "alpha " + std::to_string(got) + " instead of " + std::to_string(want));
-}
-
-void Mismatches::Add(int x, int y, const std::string& what) {
-  if (++count_ <= 8)
-    details_ += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): " + what;
 }
 
 std::string PictureDifference(const Platform::Ref<Platform::TPixmap>& a,

@@ -38,21 +38,6 @@ class InterfaceRenderTest : public GraphicsTest {
 bool GlyphAt(std::string_view text, int x, int y);
 bool RimAt(std::string_view text, int x, int y);
 
-// Collects the pixels that differ from what a look should show; the failure message names
-// how many and the first few.
-class Mismatches {
- public:
-  void Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance = 0);
-  void Alpha(int x, int y, int got, int want);
-  int Count() const { return count_; }
-  const std::string& Details() const { return details_; }
-
- private:
-  void Add(int x, int y, const std::string& what);
-  int count_ = 0;
-  std::string details_;
-};
-
 // "" when the two pictures are the same size and every channel of every pixel is within
 // `tolerance` levels (exact by default), else how many pixels differ and the first few.
 std::string PictureDifference(const Platform::Ref<Platform::TPixmap>& a,

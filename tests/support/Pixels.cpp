@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
@@ -59,4 +60,22 @@ Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y) {
 
 int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y) {
   return PixelsOf(image)[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3];
+}
+
+void Mismatches::Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance) {
+  if (Near(got, want, tolerance)) return;
+  std::ostringstream what;
+  what << got << " instead of " << want;
+  if (tolerance) what << " +-" << tolerance;
+  Add(x, y, what.str());
+}
+
+void Mismatches::Alpha(int x, int y, int got, int want) {
+  if (got == want) return;
+  Add(x, y, "alpha " + std::to_string(got) + " instead of " + std::to_string(want));
+}
+
+void Mismatches::Add(int x, int y, const std::string& what) {
+  if (++count_ <= 8)
+    details_ += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): " + what;
 }

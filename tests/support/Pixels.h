@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "Platform/Image.h"
 #include "Platform/Pixmap.h"
@@ -29,3 +30,18 @@ int ShadeGrey(int row, int height);
 // The colour and the alpha of pixel (x, y) of an image.
 Rgb ImageRgb(const Platform::Ref<Platform::TImage>& image, int x, int y);
 int ImageAlpha(const Platform::Ref<Platform::TImage>& image, int x, int y);
+
+// Collects the pixels that differ from what a picture should show; the failure message names
+// how many and the first few.
+class Mismatches {
+ public:
+  void Colour(int x, int y, const Rgb& got, const Rgb& want, int tolerance = 0);
+  void Alpha(int x, int y, int got, int want);
+  int Count() const { return count_; }
+  const std::string& Details() const { return details_; }
+
+ private:
+  void Add(int x, int y, const std::string& what);
+  int count_ = 0;
+  std::string details_;
+};

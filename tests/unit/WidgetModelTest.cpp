@@ -16,6 +16,7 @@
 #include "Class/Interface/TUITheme.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/TMouse.h"
+#include "Game.h"
 #include "Global/Constants.h"
 #include "LogicFixture.h"
 #include "Platform/Input.h"
@@ -56,6 +57,20 @@ TEST_F(WidgetModel, GradientsAreTwoGreyPixelsBuiltByInit) {
     EXPECT_EQ(GreyAt(c.image, 0), c.top);
     EXPECT_EQ(GreyAt(c.image, 1), c.bottom);
   }
+}
+
+TEST_F(WidgetModel, StateResetDropsEveryKindsSharedImages) {
+  TUITextArea::CreateGradient();
+  Game::InitTypeState();
+  const struct {
+    const char* kind;
+    const Ref<TImage>& image;
+  } cases[] = {
+      {"TUIWindow", TUIWindow::GradientImg},       {"TUIButton", TUIButton::GradientImg[0]},
+      {"TUIButton", TUIButton::GradientImg[1]},    {"TUIProgBar", TUIProgBar::GradientImg},
+      {"TUITextInput", TUITextInput::GradientImg}, {"TUITextArea", TUITextArea::GradientImg},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.image, nullptr) << c.kind << " kept its gradient";
 }
 
 TEST_F(WidgetModel, TextAreaGradientIsBuiltOnlyOnRequest) {

@@ -1,21 +1,14 @@
 #include "Class/Interface/TInterface.h"
 
-#include "Class/Interface/TUIButton.h"
-#include "Class/Interface/TUIPanel.h"
-#include "Class/Interface/TUIProgBar.h"
-#include "Class/Interface/TUITextInput.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIDispatch.h"
 #include "Class/TMouse.h"
 #include "Global/Constants.h"
 
-using Platform::As;
-
 int TInterface::Init() {
-  // The text area's gradient is not built: nothing creates a text area.
-  TUIWindow::CreateGradient();
-  TUIButton::CreateGradient();
-  TUIProgBar::CreateGradient();
-  TUITextInput::CreateGradient();
+  // In the kind list's order: the window's, the button's, the progress bar's and the text
+  // input's. The text area's is not built: nothing creates a text area.
+  UIDispatch::Active->CreateGradients();
   return 0;
 }
 
@@ -45,48 +38,32 @@ int TInterface::Update() {
   return 0;
 }
 
+// Each event goes to the focus object through its kind on the program's kind list: the
+// first kind in the list's order that the object is, when that kind has the handler.
+
 int TInterface::OnMouseLeave() {
-  if (TUIButton* button = As<TUIButton>(TMouse::LastFocusObject)) button->State = 0;
+  UIDispatch::Active->MouseLeave(TMouse::LastFocusObject.get());
   return 0;
 }
 
 int TInterface::OnMouseOver() {
-  if (TUIButton* button = As<TUIButton>(TMouse::FocusObject)) button->State = 1;
+  UIDispatch::Active->MouseOver(TMouse::FocusObject.get());
   return 0;
 }
 
 int TInterface::OnMouseHit() {
-  const Platform::Ref<Platform::TObject>& focus = TMouse::FocusObject;
-  if (TUIWindow* window = As<TUIWindow>(focus)) {
-    TMouse::Lock();
-    window->BringToFront();
-  }
-  // A panel raises its window but does not lock: the hit repeats every frame while held.
-  if (TUIPanel* panel = As<TUIPanel>(focus)) panel->Parent->BringToFront();
-  if (TUIButton* button = As<TUIButton>(focus)) {
-    TMouse::Lock();
-    button->Parent->Parent->BringToFront();
-  }
-  if (TUIProgBar* bar = As<TUIProgBar>(focus)) {
-    TMouse::Lock();
-    bar->OnClick();
-    bar->Parent->Parent->BringToFront();
-  }
+  // A window, a button or a progress bar holds the pointer from its hit to the release; a
+  // panel does not, so its hit repeats every frame while the button is held.
+  if (UIDispatch::Active->MouseHit(TMouse::FocusObject.get())) TMouse::Lock();
   return 0;
 }
 
 int TInterface::OnMouseDown() {
-  if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) window->Drag();
-  if (TUIButton* button = As<TUIButton>(TMouse::FocusObject)) button->State = 2;
+  UIDispatch::Active->MouseDown(TMouse::FocusObject.get());
   return 0;
 }
 
 int TInterface::OnMouseRelease() {
-  if (TUIWindow* window = As<TUIWindow>(TMouse::FocusObject)) {
-    // The pointer's last movement can arrive together with the release: a window being
-    // dragged (still locked) takes it first, so it settles where it was dropped.
-    if (TMouse::Locked()) window->Drag();
-    window->StopDrag();
-  }
+  UIDispatch::Active->MouseRelease(TMouse::FocusObject.get(), TMouse::Locked());
   return 0;
 }

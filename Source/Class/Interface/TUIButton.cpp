@@ -61,6 +61,11 @@ void TUIButton::UpdateShape() {
   UIShape::EndLook();
 }
 
+int TUIButton::OnMouseHit() {
+  Parent->Parent->BringToFront();
+  return 1;
+}
+
 void TUIButton::Update() {
   X = Parent->X + LX;
   Y = Parent->Y + LY;

@@ -2,14 +2,16 @@
 //
 // Create renders the three looks once into Img (through the back buffer, so only at
 // start-up) and appends the button to its window's panel. The button never reads the mouse:
-// the interface manager writes State (0 normal, 1 hover, 2 pressed); any other State draws
-// nothing. X and Y are screen positions from the last Update; Parent is a back reference.
+// the interface manager's events set State (0 normal, 1 hover, 2 pressed); any other State
+// draws nothing. X and Y are screen positions from the last Update; Parent is a back
+// reference.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "Class/Interface/UIKind.h"
 #include "Platform/Image.h"
 #include "Platform/Object.h"
 
@@ -43,4 +45,12 @@ class TUIButton : public Platform::TObject {
   void UpdateShape();
   // Takes the screen position from the panel and draws the look of State.
   void Update();
+
+  // Left-button events (UIKind.h): they only set State. A hit holds the pointer and raises
+  // the button's window.
+  UIRect HitArea() const { return {X, Y, W, H}; }
+  void OnMouseLeave() { State = 0; }
+  void OnMouseOver() { State = 1; }
+  int OnMouseHit();
+  void OnMouseDown() { State = 2; }
 };

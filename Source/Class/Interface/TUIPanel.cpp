@@ -1,9 +1,7 @@
 #include "Class/Interface/TUIPanel.h"
 
-#include "Class/Interface/TUIButton.h"
-#include "Class/Interface/TUIProgBar.h"
-#include "Class/Interface/TUITextInput.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIDispatch.h"
 
 using namespace Platform;
 
@@ -21,12 +19,10 @@ Ref<TUIPanel> TUIPanel::Create(TUIWindow* Parent, int X, int Y, int W, int H) {
 void TUIPanel::Update() {
   X = Parent->X + Parent->CX + LX;
   Y = Parent->Y + Parent->CY + LY;
-  for (const Ref<TObject>& child : *ChildList) {
-    if (TUIButton* button = As<TUIButton>(child))
-      button->Update();
-    else if (TUIProgBar* bar = As<TUIProgBar>(child))
-      bar->Update();
-    else if (TUITextInput* input = As<TUITextInput>(child))
-      input->Update();
-  }
+  UIDispatch::Active->UpdateWidgets(*ChildList);
+}
+
+int TUIPanel::OnMouseHit() {
+  Parent->BringToFront();
+  return 0;
 }

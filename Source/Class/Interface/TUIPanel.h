@@ -3,7 +3,8 @@
 // Every window owns exactly one panel on its client area. The panel owns ChildList (the
 // widgets, in the order added) but not its window: Parent is a back reference. Update
 // recomputes the panel's screen position from the window before any widget runs, then
-// updates the buttons, progress bars and text inputs in list order; other types are skipped.
+// updates, in list order, each child whose kind is a widget on the program's kind list
+// (UIDispatch.h); other objects are skipped and never drawn.
 #pragma once
 
 #include "Platform/List.h"
@@ -24,4 +25,7 @@ class TUIPanel : public Platform::TObject {
 
   static Platform::Ref<TUIPanel> Create(TUIWindow* Parent, int X, int Y, int W, int H);
   void Update();
+  // A hit on the panel raises its window without holding the pointer, so it repeats every
+  // frame while the button is held.
+  int OnMouseHit();
 };

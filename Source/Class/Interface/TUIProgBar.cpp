@@ -54,6 +54,12 @@ void TUIProgBar::OnClick() {
   Progress = TruncateToInt(fraction * 100.0f);
 }
 
+int TUIProgBar::OnMouseHit() {
+  OnClick();
+  Parent->Parent->BringToFront();
+  return 1;
+}
+
 void TUIProgBar::UpdateShape() {
   UIShape::BeginLook();
   SetColor(112, 146, 190);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "Class/Interface/UIKind.h"
 #include "Platform/Image.h"
 #include "Platform/Object.h"
 
@@ -42,4 +43,10 @@ class TUIProgBar : public Platform::TObject {
   void OnClick();
   void UpdateShape();
   void Update();
+
+  // Left-button events (UIKind.h). The hit area leaves out two pixels at the left and top
+  // and one at the right and bottom. A hit sets Progress (OnClick), raises the bar's window
+  // and holds the pointer, so that moving while held changes nothing.
+  UIRect HitArea() const { return {X + 2, Y + 2, W - 3, H - 3}; }
+  int OnMouseHit();
 };

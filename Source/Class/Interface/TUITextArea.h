@@ -2,7 +2,7 @@
 //
 // Create makes nothing and returns Null, so no text area ever joins a panel; UpdateShape
 // and Update do nothing. GradientImg is built only by an explicit CreateGradient, which the
-// interface's initialisation does not call.
+// interface's initialisation does not call (GradientOnRequest).
 #pragma once
 
 #include "Platform/Image.h"
@@ -18,6 +18,8 @@ class TUITextArea : public Platform::TObject {
   static void InitState();
 
   static void CreateGradient();
+  // TInterface::Init leaves GradientImg unbuilt (UIKind.h).
+  static constexpr bool GradientOnRequest = true;
   // Always Null; changes nothing.
   static Platform::Ref<TUITextArea> Create(const Platform::Ref<TUIWindow>& Window, int X, int Y,
                                            int W, int H, int Flags);

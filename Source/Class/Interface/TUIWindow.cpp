@@ -114,6 +114,18 @@ void TUIWindow::BringToFront() {
   WindowList->AddLast(std::move(self));
 }
 
+int TUIWindow::OnMouseHit() {
+  BringToFront();
+  return 1;
+}
+
+void TUIWindow::OnMouseRelease(int Locked) {
+  // The pointer's last movement can arrive together with the release: a window being
+  // dragged (still locked) takes it first, so it settles where it was dropped.
+  if (Locked) Drag();
+  StopDrag();
+}
+
 void TUIWindow::Drag() {
   A = 0.5f;
   // Wrapping Int addition: a pointer far outside the window moves it without overflow.

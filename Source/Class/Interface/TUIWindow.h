@@ -54,6 +54,11 @@ class TUIWindow : public Platform::TObject {
   void Drag();
   // Makes the window opaque and pushes it back inside the graphics area, left/top first.
   void StopDrag();
+  // Left-button events (UIKind.h). A hit on the frame or title bar raises the window and
+  // holds the pointer; while held the window is dragged; the release ends the drag.
+  int OnMouseHit();
+  void OnMouseDown() { Drag(); }
+  void OnMouseRelease(int Locked);
   void UpdateShape();
   // Draws the image, then the panel and its widgets, with the window's opacity.
   void Update();

@@ -1,0 +1,22 @@
+#include "Options.h"
+
+#include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIWindow.h"
+#include "Game.h"
+
+namespace Options {
+
+Platform::Ref<TUIWindow> Window;
+
+bool Startup() {
+  if (!Game::OpenShell(DispatchFor<OptionsKinds>)) return false;
+  TInterface::Init();
+  Window = TUIWindow::Create(362, 284, 300, 200, "Options", 0);
+  TUICheckBox::Create(Window, 12, 12, "Sound", 1);
+  TUICheckBox::Create(Window, 12, 36, "Music", 0);
+  TUICheckBox::Create(Window, 12, 60, "Full screen", 0);
+  Window->AddButton(188, 132, 80, 24, "OK", 0);
+  return true;
+}
+
+}  // namespace Options
