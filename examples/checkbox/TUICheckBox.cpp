@@ -4,6 +4,7 @@
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
+#include "Class/TMouse.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
@@ -61,7 +62,8 @@ void TUICheckBox::Update() {
 }
 
 int TUICheckBox::OnMouseHit() {
+  TMouse::Lock();
   Checked = Checked ? 0 : 1;
   Parent->Parent->BringToFront();
-  return 1;
+  return 0;
 }

@@ -52,9 +52,9 @@ int TInterface::OnMouseOver() {
 }
 
 int TInterface::OnMouseHit() {
-  // A window, a button or a progress bar holds the pointer from its hit to the release; a
-  // panel does not, so its hit repeats every frame while the button is held.
-  if (UIDispatch::Active->MouseHit(TMouse::FocusObject.get())) TMouse::Lock();
+  // A window, a button or a progress bar locks the pointer, holding it from its hit to the
+  // release; a panel does not, so its hit repeats every frame while the button is held.
+  UIDispatch::Active->MouseHit(TMouse::FocusObject.get());
   return 0;
 }
 

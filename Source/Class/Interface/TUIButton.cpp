@@ -4,6 +4,7 @@
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
+#include "Class/TMouse.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Platform/Draw.h"
@@ -62,8 +63,9 @@ void TUIButton::UpdateShape() {
 }
 
 int TUIButton::OnMouseHit() {
+  TMouse::Lock();
   Parent->Parent->BringToFront();
-  return 1;
+  return 0;
 }
 
 void TUIButton::Update() {

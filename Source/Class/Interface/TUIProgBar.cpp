@@ -8,6 +8,7 @@
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
+#include "Class/TMouse.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
 #include "Global/Constants.h"
@@ -55,9 +56,10 @@ void TUIProgBar::OnClick() {
 }
 
 int TUIProgBar::OnMouseHit() {
+  TMouse::Lock();
   OnClick();
   Parent->Parent->BringToFront();
-  return 1;
+  return 0;
 }
 
 void TUIProgBar::UpdateShape() {

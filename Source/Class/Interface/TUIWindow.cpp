@@ -115,8 +115,9 @@ void TUIWindow::BringToFront() {
 }
 
 int TUIWindow::OnMouseHit() {
+  TMouse::Lock();
   BringToFront();
-  return 1;
+  return 0;
 }
 
 void TUIWindow::OnMouseRelease(int Locked) {

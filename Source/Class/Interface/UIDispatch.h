@@ -39,10 +39,10 @@ struct UIDispatch {
   const Platform::Ref<Platform::TObject>* (*HitWidget)(const Platform::TList& children,
                                                        Collide collide);
   // The left button's events on an object (UIKind.h); a Null object or one of a kind
-  // without the handler gets nothing. MouseHit answers whether to hold the pointer.
+  // without the handler gets nothing.
   void (*MouseLeave)(const Platform::TObject* object);
   void (*MouseOver)(const Platform::TObject* object);
-  int (*MouseHit)(const Platform::TObject* object);
+  void (*MouseHit)(const Platform::TObject* object);
   void (*MouseDown)(const Platform::TObject* object);
   void (*MouseRelease)(const Platform::TObject* object, int locked);
   // Whether the object is of a widget kind on the list, so that its panel draws it.
@@ -111,10 +111,8 @@ struct UIKindWalk<UIKindList<Kinds...>> {
   static void MouseOver(const Platform::TObject* object) {
     First(object, []<UIKind::Hovers K>(K& k) { k.OnMouseOver(); });
   }
-  static int MouseHit(const Platform::TObject* object) {
-    int hold = 0;
-    First(object, [&hold]<UIKind::TakesHit K>(K& k) { hold = k.OnMouseHit(); });
-    return hold;
+  static void MouseHit(const Platform::TObject* object) {
+    First(object, []<UIKind::TakesHit K>(K& k) { k.OnMouseHit(); });
   }
   static void MouseDown(const Platform::TObject* object) {
     First(object, []<UIKind::HeldDown K>(K& k) { k.OnMouseDown(); });

@@ -64,9 +64,10 @@ concept Hittable = Widget<K> && requires(const K& k) {
 // The left button's events, each sent to the object under (or holding) the pointer:
 //   void OnMouseLeave()           the pointer has left it (the focus moved on)
 //   void OnMouseOver()            the pointer is over it, in every free frame it stays there
-//   int OnMouseHit()              the button is held on it: 1 holds the pointer (the object
-//                                 then gets OnMouseDown each frame until the release), 0 lets
-//                                 the hit repeat every frame on whatever is under the pointer
+//   int OnMouseHit()              the button is held on it; returns 0. A kind that holds the
+//                                 pointer calls TMouse::Lock() first (the object then gets
+//                                 OnMouseDown each frame until the release); without the lock
+//                                 the hit repeats every frame on whatever is under the pointer
 //   void OnMouseDown()            the button is still held on it, the pointer held
 //   void OnMouseRelease(int Locked) the button is not held; Locked is 1 when it held the
 //                                 pointer up to now
@@ -116,7 +117,7 @@ consteval bool Check() {
       "OnMouseOver of an interface kind is void OnMouseOver()");
   static_assert(
       !requires { &K::OnMouseHit; } || TakesHit<K>,
-      "OnMouseHit of an interface kind is int OnMouseHit(): 1 to hold the pointer");
+      "OnMouseHit of an interface kind is int OnMouseHit(), returning 0");
   static_assert(
       !requires { &K::OnMouseDown; } || HeldDown<K>,
       "OnMouseDown of an interface kind is void OnMouseDown()");
