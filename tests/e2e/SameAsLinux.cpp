@@ -25,8 +25,11 @@ const std::vector<Step>& Script() {
   static const std::vector<Step> steps = {
       {"start-up",
        [](Session&) {},
+       // The white background too: a window that has not drawn its first frame yet is black
+       // all over (under Wine it is, for a moment), and would pass for the outlines alone.
        {{"Test Window's top outline", 101, 100, kBlack},
-        {"BIG WINDOW!'s top outline", 201, 200, kBlack}}},
+        {"BIG WINDOW!'s top outline", 201, 200, kBlack},
+        {"the background", 50, 50, kWhite}}},
       {"Test Window's button held",
        [](Session& s) {
          s.MoveTo(160, 145);
