@@ -7,6 +7,7 @@
 #include "Platform/GlDialect.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
+#include "Platform/PointerSource.h"
 #include "Platform/Renderer.h"
 
 namespace Platform {
@@ -79,6 +80,7 @@ void PumpEvents() {
         break;
     }
   }
+  TakePointerEvents();
 }
 
 // SDL falls back to its windowless drivers when no display can be opened; those count only
@@ -165,6 +167,7 @@ bool Graphics(int w, int h, int depth, int, int) {
   std::string reason;
   if (!Render::Start(w, h, reason)) return Fail(reason);
   ws.open = true;
+  StartPointerSource();
   SetEventSource(PumpEvents);
   Cls();
   return true;

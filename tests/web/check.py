@@ -3,18 +3,22 @@ protocol, against the desktop build's pictures for the same input.
 
     check.py BUILD_WEB REFERENCE_TOOL OUT_DIR
 
-Serves BUILD_WEB on 127.0.0.1, plays script.txt on the page and on the desktop build
-(REFERENCE_TOOL, see Reference.cpp), and requires every picture within TOLERANCE levels per
-channel of the desktop's, exit status 0 after Escape, a page that follows its rules (first
-canvas at 1024 x 768 and device pixel ratio 1, no context menu or selection over it), and the
-start-up failure in the status line where the browser has no WebGL2, and a lost GL context that
-comes back with the same picture while the status line tells the truth. Input waits for the
-program's frames, never for fixed times; every wait has a deadline. Prints the figures
-(page load to first frame, frames per second, each picture's largest difference) and
-leaves each picture and its reference in OUT_DIR. Exits 0 when everything holds.
+Serves BUILD_WEB on 127.0.0.1 and plays script.txt on the page and on the desktop build
+(REFERENCE_TOOL, see Reference.cpp). In a desktop browser window first: every picture within
+TOLERANCE levels per channel of the desktop's, the page's rules (no context menu or selection
+over the canvas), a lost GL context that comes back with the same picture while the status
+line tells the truth, exit status 0 after Escape, and the start-up failure in the status line
+where the browser has no WebGL2. Then in each of VIEWPORTS, with the mouse and with a finger:
+the whole picture and the status line in view without scrolling, crisp wherever a whole
+number of device pixels per program pixel fits (the screen shows each pixel as a block of
+exactly its colour), every picture as the desktop's (so every press landed on its program
+pixel), no scrolling or zooming under a finger, a second finger that changes nothing, and a
+page that follows a rotation or a move to a screen of another ratio. Input waits for the
+program's frames, never for fixed times; every wait has a deadline. Prints the figures (page
+load to first frame, fresh and again, frames per second, each picture's largest difference)
+and leaves the pictures and their references in OUT_DIR. Exits 0 when everything holds.
 """
 
-import base64
 import os
 import shutil
 import subprocess
@@ -24,14 +28,25 @@ import tempfile
 import websocket
 
 import serve
-from devtools import DEADLINE_S, open_page, start_chromium, wait_for
-from pictures import Failure, decode_png, largest_difference, read_ppm
+from devtools import DEADLINE_S, emulate_viewport, open_page, start_chromium, wait_for
+from pictures import Failure, largest_difference, read_ppm, save
+from view import HEIGHT, WIDTH, View
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOLERANCE = 2  # levels per channel: SwiftShader and llvmpipe round bilinear filtering differently
-WIDTH, HEIGHT = 1024, 768
 SETTLE_FRAMES = 3  # as Reference.cpp runs after each input step
 FPS_FRAMES = 300
+DESKTOP = (1280, 1024, 1)  # the first browser window: CSS width, height, device pixel ratio
+# Screens players have: CSS width and height, device pixels per CSS pixel, a phone's.
+VIEWPORTS = [
+    (800, 700, 1, False),     # a small desktop window: even 1 x does not fit, scaled down
+    (1536, 730, 1.25, False),  # a laptop at 125 %: 1 x fits, one device pixel each
+    (1440, 900, 2, False),    # a large screen at ratio 2: 2 x 2 device pixels each
+    (390, 844, 3, True),      # a phone held upright
+]
+TURNED = (844, 390)  # the phone turned on its side
+# Each desktop window moved to a screen of another ratio.
+MOVED_TO_RATIO = {1: 2, 1.25: 1, 2: 1.25}
 
 
 def run_reference(tool, out_dir):
@@ -53,74 +68,127 @@ def script_steps():
 
 def check_page_rules(page):
     facts = page.evaluate("""(() => {
-        const canvas = document.querySelector('canvas'), box = canvas.getBoundingClientRect();
+        const canvas = document.querySelector('canvas');
         const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
         return {id: canvas.id, width: canvas.width, height: canvas.height,
-                cssWidth: box.width, cssHeight: box.height, x: box.left, y: box.top,
-                ratio: window.devicePixelRatio,
                 menuAllowed: canvas.dispatchEvent(menu),
                 select: getComputedStyle(canvas).userSelect,
                 status: document.getElementById('status').textContent};
       })()""")
-    expected = {"id": "canvas", "width": WIDTH, "height": HEIGHT, "cssWidth": WIDTH,
-                "cssHeight": HEIGHT, "ratio": 1, "menuAllowed": False, "select": "none",
-                "status": "running"}
+    expected = {"id": "canvas", "width": WIDTH, "height": HEIGHT, "menuAllowed": False,
+                "select": "none", "status": "running"}
     wrong = {k: facts[k] for k, v in expected.items() if facts[k] != v}
     if wrong:
         raise Failure("the page: %s (expected %s)" % (wrong, {k: expected[k] for k in wrong}))
-    return facts["x"], facts["y"]
 
 
-def capture(page, origin, out_dir, name):
-    """The canvas's picture, kept in OUT_DIR: (width, height, pixels)."""
-    shot = page.call("Page.captureScreenshot", format="png", fromSurface=True,
-                     optimizeForSpeed=True,
-                     clip={"x": origin[0], "y": origin[1], "width": WIDTH, "height": HEIGHT,
-                           "scale": 1})
-    png = base64.b64decode(shot["data"])
-    with open(os.path.join(out_dir, name + ".png"), "wb") as f:
-        f.write(png)
-    return decode_png(png)
+class Mouse:
+    """The left mouse button and the pointer, over the page."""
+    name = "mouse"
+
+    def __init__(self, page, view):
+        self.page, self.view, self.held = page, view, False
+
+    def send(self, kind, point):
+        x, y = self.view.point(*point)
+        self.page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                       button="left" if self.held or kind != "mouseMoved" else "none",
+                       buttons=1 if self.held else 0, clickCount=1)
+
+    def move(self, point):
+        self.send("mouseMoved", point)
+        return True
+
+    def press(self, point):
+        self.held = True
+        self.send("mousePressed", point)
+
+    def release(self, point):
+        self.held = False
+        self.send("mouseReleased", point)
 
 
-def play(page, origin, reference, out_dir):
-    """Plays the script on the page; returns the largest difference of each picture."""
-    x0, y0 = origin
-    pointer, held = (0, 0), False
+class Finger(Mouse):
+    """One finger on a touch screen. A finger cannot hover: a move without it down only
+    says where it will land. While it drags, a second finger lands elsewhere, moves and
+    lifts, which must change nothing."""
+    name = "touch"
+    SECOND = ((405, 355), (700, 600))  # on the large button, then away
+
+    def touch(self, kind, *points):
+        self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+            {"x": x, "y": y, "id": n, "radiusX": 1, "radiusY": 1, "force": 1}
+            for n, (x, y) in points])
+
+    def move(self, point):
+        if not self.held:
+            return False
+        first = (1, self.view.point(*point))
+        self.touch("touchMove", first)
+        if not self.second_done:
+            self.second_done = True
+            for spot in self.SECOND:
+                self.page.frames_after(1)
+                self.touch("touchStart" if spot is self.SECOND[0] else "touchMove",
+                           first, (2, self.view.point(*spot)))
+            self.page.frames_after(1)
+            self.touch("touchMove", first)  # the second finger lifts
+        return True
+
+    def press(self, point):
+        self.held, self.second_done = True, False
+        self.touch("touchStart", (1, self.view.point(*point)))
+
+    def release(self, point):
+        self.held = False
+        self.touch("touchEnd")
+
+
+def play(page, view, device, reference, out_dir, prefix=""):
+    """Plays the script on the page with the device; returns the largest difference of each
+    picture from the desktop's. A picture that only a hovering pointer shows is left out
+    where the device cannot hover."""
+    pointer, hovering = (0, 0), False
     differences = {}
     for number, words in script_steps():
         step = words[0]
         if step == "shot":
             name = words[1]
-            width, height, pixels = capture(page, origin, out_dir, name)
-            ref_width, ref_height, ref_pixels = read_ppm(os.path.join(reference, name + ".ppm"))
-            if (width, height) != (ref_width, ref_height):
-                raise Failure("%s: %dx%d, the desktop's is %dx%d"
-                              % (name, width, height, ref_width, ref_height))
-            differences[name] = largest_difference(pixels, ref_pixels)
-            print("picture %-16s largest difference %d" % (name, differences[name]), flush=True)
+            if hovering:
+                print("%-5s %-22s left out: only a hovering pointer shows it"
+                      % (device.name, prefix + name))
+                continue
+            program, _ = view.pictures()
+            save(program, os.path.join(out_dir, prefix + name + ".png"))
+            differences[prefix + name] = largest_difference(
+                program, read_ppm(os.path.join(reference, name + ".ppm")))
+            print("%-5s %-22s largest difference %d"
+                  % (device.name, prefix + name, differences[prefix + name]), flush=True)
             continue
         if step == "move":
             pointer = (int(words[1]), int(words[2]))
-            kind = "mouseMoved"
-        elif step in ("press", "release"):
-            kind = "mousePressed" if step == "press" else "mouseReleased"
-            held = step == "press"
+            moved = device.move(pointer)
+            hovering = not moved
+            if not moved:
+                continue
+        elif step == "press":
+            device.press(pointer)
+            hovering = False
+        elif step == "release":
+            device.release(pointer)
+            hovering = False
         elif step == "key":
             return differences  # the end: Escape, which the caller checks
         else:
             raise Failure("script.txt:%d: not a step" % number)
-        page.call("Input.dispatchMouseEvent", type=kind, x=x0 + pointer[0], y=y0 + pointer[1],
-                  button="left" if held or kind != "mouseMoved" else "none",
-                  buttons=1 if held else 0, clickCount=1)
         page.frames_after(SETTLE_FRAMES)
     raise Failure("script.txt does not end with Escape")
 
 
-def check_lost_context(page, origin, out_dir):
+def check_lost_context(page, view):
     """The GL context lost and given back (WEBGL_lose_context): the status line says so while
     it is away, and the frames after it are the picture before it, exactly."""
-    before = capture(page, origin, out_dir, "before-loss")
+    before, _ = view.pictures()
     status = lambda: page.evaluate("document.getElementById('status').textContent")
     page.evaluate("""(() => {
         window.loseContext = document.querySelector('canvas').getContext('webgl2')
@@ -134,10 +202,10 @@ def check_lost_context(page, origin, out_dir):
     page.evaluate("loseContext.restoreContext()")
     wait_for(lambda: status() == "running", "the status line to say running again")
     page.frames_after(SETTLE_FRAMES)
-    after = capture(page, origin, out_dir, "after-restore")
-    if after[:2] != before[:2] or largest_difference(after[2], before[2]) != 0:
+    after, _ = view.pictures()
+    if largest_difference(after, before) != 0:
         raise Failure("after the context came back the picture differs from before (%d levels)"
-                      % largest_difference(after[2], before[2]))
+                      % largest_difference(after, before))
     print("context lost and restored: the same picture, status line %r" % status())
 
 
@@ -172,38 +240,119 @@ def check_without_webgl2(devtools_port, url):
     print("without WebGL2: %s" % status)
 
 
+def first_frame(page):
+    """Waits for the program's first frame; its time from the start of the page's load."""
+    wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames > 0"),
+             "the first frame")
+    return page.evaluate("Module.firstFrameMs")
+
+
+def frames_per_second(page):
+    return page.evaluate("""new Promise((resolve) => {
+        const first = Module.frames, start = performance.now();
+        (function poll() {
+          if (Module.frames >= first + %d)
+            resolve((Module.frames - first) * 1000 / (performance.now() - start));
+          else setTimeout(poll, 1);
+        })();
+      })""" % FPS_FRAMES)
+
+
+def load_again(page):
+    """The page loaded again in the same browser with its cache off; the first frame's time."""
+    page.call("Network.enable")
+    page.call("Network.setCacheDisabled", cacheDisabled=True)
+    page.evaluate("Module.frames = -1")  # the old page's frames stop counting
+    page.call("Page.reload", ignoreCache=True)
+    wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames !== -1"),
+             "the page to load again")
+    return first_frame(page)
+
+
+# Records whether the page took each touch start for itself (no scrolling, zooming or menu).
+RECORD_TOUCHES = """window.touchStarts = [];
+  window.addEventListener('touchstart', (event) => touchStarts.push(event.defaultPrevented));"""
+
+
+def check_finger_kept(page, where):
+    facts = page.evaluate("[window.scrollX, window.scrollY, visualViewport.scale, "
+                          "touchStarts.length, touchStarts.every((taken) => taken)]")
+    if facts[:3] != [0, 0, 1] or not facts[3] or not facts[4]:
+        raise Failure("%s: under a finger the page scrolled, zoomed or took no touch start "
+                      "(scroll %s, %s, zoom %s, %d touch starts, all taken: %s)"
+                      % (where, *facts))
+
+
+def check_viewport(devtools_port, url, viewport, reference, out_dir):
+    """One screen: the layout, then the script with the mouse (a phone has none) and with a
+    finger; returns the largest difference of each picture from the desktop's."""
+    width, height, ratio, phone = viewport
+    where = "%dx%d at %g" % (width, height, ratio)
+    tag = "%dx%d@%g-" % (width, height, ratio)
+    differences = {}
+    devices = [Finger] if phone else [Mouse, Finger]
+    for device in devices:
+        page = open_page(devtools_port, url, before_load=RECORD_TOUCHES,
+                         viewport=(width, height, ratio, True, phone))
+        first_frame(page)
+        view = View(page)
+        print("%s: shown at %s" % (where, "%d x %d device pixels a pixel" % (view.k, view.k)
+                                   if view.k else "%.3f, scaled down smoothly"
+                                   % (view.facts["width"] * ratio / WIDTH)))
+        page.frames_after(SETTLE_FRAMES)
+        differences.update(play(page, view, device(page, view), reference, out_dir,
+                                tag + device.name + "-"))
+        if device is Finger:
+            check_finger_kept(page, where)
+        if device is devices[-1]:
+            turn = (TURNED[0], TURNED[1], ratio, True, phone) if phone else \
+                   (width, height, MOVED_TO_RATIO[ratio], True, False)
+            emulate_viewport(page, *turn)
+            view.follow("%dx%d at %g" % turn[:3])
+            if turn[2] == ratio:  # the screen's own ratio: its pictures are exact
+                view.pictures()
+            print("%s: the page followed to %dx%d at %g" % (where, *turn[:3]))
+        page.close()
+    return differences
+
+
 def main():
     build_web, tool, out_dir = (os.path.abspath(arg) for arg in sys.argv[1:4])
     shutil.rmtree(out_dir, ignore_errors=True)
     os.makedirs(out_dir)
     server, address = serve.start(build_web)
-    profile = tempfile.mkdtemp(prefix="varnel-chromium-")
-    browser = None
+    url = address + "index.html"
+    browsers = []
+
+    def browser_at(ratio):
+        profile = tempfile.mkdtemp(prefix="varnel-chromium-")
+        browser, port = start_chromium(profile, os.path.join(out_dir, "chromium-%g.log" % ratio),
+                                       ratio)
+        browsers.append((browser, profile))
+        return port
+
     try:
         reference = run_reference(tool, out_dir)
-        browser, devtools_port = start_chromium(profile, os.path.join(out_dir, "chromium.log"))
-        page = open_page(devtools_port, address + "index.html")
-        wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames > 0"),
-                 "the first frame")
-        first_frame_ms = page.evaluate("Module.firstFrameMs")
-        origin = check_page_rules(page)
+        devtools_port = browser_at(1)
+        page = open_page(devtools_port, url, viewport=(*DESKTOP, False, False))
+        fresh_ms = first_frame(page)
+        check_page_rules(page)
+        view = View(page)
         page.frames_after(SETTLE_FRAMES)
-        differences = play(page, origin, reference, out_dir)
-        check_lost_context(page, origin, out_dir)
-        fps = page.evaluate("""new Promise((resolve) => {
-            const first = Module.frames, start = performance.now();
-            (function poll() {
-              if (Module.frames >= first + %d)
-                resolve((Module.frames - first) * 1000 / (performance.now() - start));
-              else setTimeout(poll, 1);
-            })();
-          })""" % FPS_FRAMES)
+        differences = play(page, view, Mouse(page, view), reference, out_dir)
+        check_lost_context(page, view)
+        fps = frames_per_second(page)
         check_exit_on_escape(page)
         if page.exceptions:
             raise Failure("uncaught in the page: %s" % page.exceptions)
+        again_ms = load_again(page)
         page.close()
-        check_without_webgl2(devtools_port, address + "index.html")
-        print("page load to first frame: %.0f ms" % first_frame_ms)
+        check_without_webgl2(devtools_port, url)
+        for viewport in VIEWPORTS:
+            port = devtools_port if viewport[2] == 1 else browser_at(viewport[2])
+            differences.update(check_viewport(port, url, viewport, reference, out_dir))
+        print("page load to first frame: %.0f ms in a fresh browser, %.0f ms loaded again"
+              % (fresh_ms, again_ms))
         print("frames per second: %.0f" % fps)
         worst = max(differences.values())
         if worst > TOLERANCE:
@@ -216,14 +365,14 @@ def main():
         print("web check FAILED: %s (pictures in %s)" % (e, out_dir), file=sys.stderr)
         return 1
     finally:
-        if browser:
+        for browser, profile in browsers:
             browser.terminate()
             try:
                 browser.wait(timeout=DEADLINE_S)
             except subprocess.TimeoutExpired:
                 browser.kill()
+            shutil.rmtree(profile, ignore_errors=True)
         server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -15,8 +15,7 @@ DEADLINE_S = 60  # for any one wait, on a loaded machine
 
 CHROMIUM_FLAGS = [
     "--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--force-device-scale-factor=1",
-    "--window-size=1280,1024", "--no-first-run", "--no-default-browser-check",
+    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,1024", "--no-first-run", "--no-default-browser-check",
     "--remote-debugging-port=0",
 ]
 
@@ -79,10 +78,14 @@ class Page:
         self.ws.close()
 
 
-def start_chromium(profile, log):
+def start_chromium(profile, log, ratio=1):
+    """Chromium on a screen of `ratio` device pixels per CSS pixel. A page's viewport may be
+    emulated at another size, but its ratio must be the screen's: an emulated ratio alone
+    lays pages out in whole CSS pixels, which no real screen does."""
     with open(log, "w") as errors:
         browser = subprocess.Popen(
-            ["chromium", *CHROMIUM_FLAGS, "--user-data-dir=" + profile, "about:blank"],
+            ["chromium", *CHROMIUM_FLAGS, "--force-device-scale-factor=%s" % ratio,
+             "--user-data-dir=" + profile, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=errors)
     port_file = os.path.join(profile, "DevToolsActivePort")
 
@@ -97,8 +100,21 @@ def start_chromium(profile, log):
     return browser, int(wait_for(port, "chromium's DevTools port"))
 
 
-def open_page(devtools_port, url, before_load=None):
-    """A new tab at `url`, with the DevTools session on it."""
+def emulate_viewport(page, width, height, ratio, touch=False, phone=False):
+    """The page's viewport: width x height CSS pixels at `ratio` (the screen's, see
+    start_chromium); touch: a touch screen besides the mouse; phone: a phone's browser (its
+    page viewport and zoom rules, held upright or turned as width and height say)."""
+    upright = height >= width
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+              deviceScaleFactor=ratio, mobile=phone,
+              screenOrientation={"type": "portraitPrimary" if upright else "landscapePrimary",
+                                 "angle": 0 if upright else 90})
+    page.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5)
+
+
+def open_page(devtools_port, url, before_load=None, viewport=None):
+    """A new tab at `url`, with the DevTools session on it; viewport: emulate_viewport's
+    arguments, set before the page loads."""
     base = "http://127.0.0.1:%d" % devtools_port
     request = urllib.request.Request(base + "/json/new?about:blank", method="PUT")
     with urllib.request.urlopen(request, timeout=DEADLINE_S) as reply:
@@ -108,5 +124,7 @@ def open_page(devtools_port, url, before_load=None):
     page.call("Page.enable")
     if before_load:
         page.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
+    if viewport:
+        emulate_viewport(page, *viewport)
     page.call("Page.navigate", url=url)
     return page
