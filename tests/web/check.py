@@ -147,7 +147,8 @@ class Finger(Mouse):
 def play(page, view, device, reference, out_dir, prefix=""):
     """Plays the script on the page with the device; returns the largest difference of each
     picture from the desktop's. A picture that only a hovering pointer shows is left out
-    where the device cannot hover."""
+    where the device cannot hover. What the screen shows is checked at the first picture and
+    after the last input (screenshots of a large screen are slow to take)."""
     pointer, hovering = (0, 0), False
     differences = {}
     for number, words in script_steps():
@@ -158,7 +159,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
                 print("%-5s %-22s left out: only a hovering pointer shows it"
                       % (device.name, prefix + name))
                 continue
-            program, _ = view.pictures()
+            program = view.pictures(screen=not differences)
             save(program, os.path.join(out_dir, prefix + name + ".png"))
             differences[prefix + name] = largest_difference(
                 program, read_ppm(os.path.join(reference, name + ".ppm")))
@@ -178,6 +179,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
             device.release(pointer)
             hovering = False
         elif step == "key":
+            view.pictures()
             return differences  # the end: Escape, which the caller checks
         else:
             raise Failure("script.txt:%d: not a step" % number)
@@ -188,7 +190,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
 def check_lost_context(page, view):
     """The GL context lost and given back (WEBGL_lose_context): the status line says so while
     it is away, and the frames after it are the picture before it, exactly."""
-    before, _ = view.pictures()
+    before = view.pictures()
     status = lambda: page.evaluate("document.getElementById('status').textContent")
     page.evaluate("""(() => {
         window.loseContext = document.querySelector('canvas').getContext('webgl2')
@@ -202,7 +204,7 @@ def check_lost_context(page, view):
     page.evaluate("loseContext.restoreContext()")
     wait_for(lambda: status() == "running", "the status line to say running again")
     page.frames_after(SETTLE_FRAMES)
-    after, _ = view.pictures()
+    after = view.pictures()
     if largest_difference(after, before) != 0:
         raise Failure("after the context came back the picture differs from before (%d levels)"
                       % largest_difference(after, before))
@@ -262,11 +264,11 @@ def load_again(page):
     """The page loaded again in the same browser with its cache off; the first frame's time."""
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
-    page.evaluate("Module.frames = -1")  # the old page's frames stop counting
+    page.evaluate("window.replaced = true")  # the new page's window has no such mark
     page.call("Page.reload", ignoreCache=True)
-    wait_for(lambda: page.evaluate("typeof Module === 'object' && Module.frames !== -1"),
-             "the page to load again")
-    return first_frame(page)
+    wait_for(lambda: page.evaluate("!window.replaced && typeof Module === 'object' && "
+                                   "Module.frames > 0"), "the first frame of the page loaded again")
+    return page.evaluate("Module.firstFrameMs")
 
 
 # Records whether the page took each touch start for itself (no scrolling, zooming or menu).

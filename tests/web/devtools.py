@@ -75,6 +75,9 @@ class Page:
           })""" % (count, DEADLINE_S * 1000))
 
     def close(self):
+        """Closes the tab, whose program would otherwise go on drawing unpaced."""
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": "Page.close", "params": {}}))
         self.ws.close()
 
 

@@ -104,11 +104,16 @@ class View:
         return (f["left"] + (x + 0.5) * f["width"] / WIDTH,
                 f["top"] + (y + 0.5) * f["height"] / HEIGHT)
 
-    def pictures(self):
-        """(the program's picture, the screen's), where the screen shows the program's as it
+    def pictures(self, screen=True):
+        """The program's picture; with screen, also checks that the screen shows it as it
         must: k x k blocks of exactly its pixels, or where scaled down, close to it scaled
         down smoothly. Raises Failure where it does not."""
         program = decode_data_url(self.page.evaluate(FRAME_PICTURE))
+        if screen:
+            self.check_screen(program)
+        return program
+
+    def check_screen(self, program):
         shot = self.page.call("Page.captureScreenshot", format="png", optimizeForSpeed=True)
         screen = decode_png(base64.b64decode(shot["data"]))
         f, ratio = self.facts, self.facts["ratio"]
