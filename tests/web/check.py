@@ -45,6 +45,7 @@ VIEWPORTS = [
     (390, 844, 3, True),      # a phone held upright
 ]
 TURNED = (844, 390)  # the phone turned on its side
+SMALLEST = (320, 320, 1)  # the smallest window the page is made for: its layout and picture
 # Each desktop window moved to a screen of another ratio.
 MOVED_TO_RATIO = {1: 2, 1.25: 1, 2: 1.25}
 
@@ -350,6 +351,11 @@ def main():
         again_ms = load_again(page)
         page.close()
         check_without_webgl2(devtools_port, url)
+        page = open_page(devtools_port, url, viewport=(*SMALLEST, False, False))
+        first_frame(page)
+        View(page).pictures()
+        page.close()
+        print("%dx%d at %g: the whole picture, scaled down" % SMALLEST)
         for viewport in VIEWPORTS:
             port = devtools_port if viewport[2] == 1 else browser_at(viewport[2])
             differences.update(check_viewport(port, url, viewport, reference, out_dir))
