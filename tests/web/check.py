@@ -130,10 +130,10 @@ class Finger(Mouse):
             self.second_done = True
             for spot in self.SECOND:
                 self.page.frames_after(1)
-                self.touch("touchStart" if spot is self.SECOND[0] else "touchMove",
-                           first, (2, self.view.point(*spot)))
+                second = (2, self.view.point(*spot))
+                self.touch("touchStart" if spot is self.SECOND[0] else "touchMove", first, second)
             self.page.frames_after(1)
-            self.touch("touchMove", first)  # the second finger lifts
+            self.touch("touchEnd", second)  # the points named are the ones that lift
         return True
 
     def press(self, point):
