@@ -160,7 +160,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
                 print("%-5s %-22s left out: only a hovering pointer shows it"
                       % (device.name, prefix + name))
                 continue
-            program = view.pictures(screen=not differences)
+            program = view.picture(screen=not differences)
             save(program, os.path.join(out_dir, prefix + name + ".png"))
             differences[prefix + name] = largest_difference(
                 program, read_ppm(os.path.join(reference, name + ".ppm")))
@@ -180,7 +180,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
             device.release(pointer)
             hovering = False
         elif step == "key":
-            view.pictures()
+            view.picture()
             return differences  # the end: Escape, which the caller checks
         else:
             raise Failure("script.txt:%d: not a step" % number)
@@ -191,7 +191,7 @@ def play(page, view, device, reference, out_dir, prefix=""):
 def check_lost_context(page, view):
     """The GL context lost and given back (WEBGL_lose_context): the status line says so while
     it is away, and the frames after it are the picture before it, exactly."""
-    before = view.pictures()
+    before = view.picture()
     status = lambda: page.evaluate("document.getElementById('status').textContent")
     page.evaluate("""(() => {
         window.loseContext = document.querySelector('canvas').getContext('webgl2')
@@ -205,7 +205,7 @@ def check_lost_context(page, view):
     page.evaluate("loseContext.restoreContext()")
     wait_for(lambda: status() == "running", "the status line to say running again")
     page.frames_after(SETTLE_FRAMES)
-    after = view.pictures()
+    after = view.picture()
     if largest_difference(after, before) != 0:
         raise Failure("after the context came back the picture differs from before (%d levels)"
                       % largest_difference(after, before))
@@ -313,7 +313,7 @@ def check_viewport(devtools_port, url, viewport, reference, out_dir):
             emulate_viewport(page, *turn)
             view.follow("%dx%d at %g" % turn[:3])
             if turn[2] == ratio:  # the screen's own ratio: its pictures are exact
-                view.pictures()
+                view.picture()
             print("%s: the page followed to %dx%d at %g" % (where, *turn[:3]))
         page.close()
     return differences
@@ -353,7 +353,7 @@ def main():
         check_without_webgl2(devtools_port, url)
         page = open_page(devtools_port, url, viewport=(*SMALLEST, False, False))
         first_frame(page)
-        View(page).pictures()
+        View(page).picture()
         page.close()
         print("%dx%d at %g: the whole picture, scaled down" % SMALLEST)
         for viewport in VIEWPORTS:

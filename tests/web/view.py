@@ -104,7 +104,7 @@ class View:
         return (f["left"] + (x + 0.5) * f["width"] / WIDTH,
                 f["top"] + (y + 0.5) * f["height"] / HEIGHT)
 
-    def pictures(self, screen=True):
+    def picture(self, screen=True):
         """The program's picture; with screen, also checks that the screen shows it as it
         must: k x k blocks of exactly its pixels, or where scaled down, close to it scaled
         down smoothly. Raises Failure where it does not."""
@@ -133,4 +133,3 @@ class View:
             if mean > SMOOTH_MEAN:
                 raise Failure("on the screen, scaled down to %dx%d, the picture is %.1f levels"
                               " from the program's scaled alike" % (w, h, mean))
-        return program, screen
