@@ -114,7 +114,7 @@ class Finger(Mouse):
     says where it will land. While it drags, a second finger lands elsewhere, moves and
     lifts, which must change nothing."""
     name = "touch"
-    SECOND = ((405, 355), (700, 600))  # on the large button, then away
+    SECOND_LANDS, SECOND_MOVES_TO = (405, 355), (700, 600)  # on the large button, then away
 
     def touch(self, kind, *points):
         self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
@@ -128,10 +128,11 @@ class Finger(Mouse):
         self.touch("touchMove", first)
         if not self.second_done:
             self.second_done = True
-            for spot in self.SECOND:
-                self.page.frames_after(1)
-                second = (2, self.view.point(*spot))
-                self.touch("touchStart" if spot is self.SECOND[0] else "touchMove", first, second)
+            self.page.frames_after(1)
+            self.touch("touchStart", first, (2, self.view.point(*self.SECOND_LANDS)))
+            self.page.frames_after(1)
+            second = (2, self.view.point(*self.SECOND_MOVES_TO))
+            self.touch("touchMove", first, second)
             self.page.frames_after(1)
             self.touch("touchEnd", second)  # the points named are the ones that lift
         return True

@@ -15,7 +15,8 @@ DEADLINE_S = 60  # for any one wait, on a loaded machine
 
 CHROMIUM_FLAGS = [
     "--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,1024", "--no-first-run", "--no-default-browser-check",
+    "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--window-size=1280,1024",
+    "--no-first-run", "--no-default-browser-check",
     "--remote-debugging-port=0",
 ]
 
