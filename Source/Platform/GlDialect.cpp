@@ -38,6 +38,9 @@ void DrawQuads(int quads, int first, void (*)(int)) {
 
 void Presenting() {}
 
+// The window system's swap keeps the program in step with the GPU already.
+void Presented() {}
+
 bool ContextRestored() { return false; }
 
 }  // namespace Platform::Gl

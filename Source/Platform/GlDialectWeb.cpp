@@ -37,6 +37,25 @@ void Presenting() {
   });
 }
 
+// The browser's swap only ends the page's turn: the frame's commands go to its GPU process,
+// which draws them when it can. Unchecked, the unpaced loop ran 5 to 11 frames (20 to 50 ms)
+// ahead of the picture, and a page being left or loaded again waited for all of them. So
+// no more than four frames are queued: with fewer the loop, which can wait only a whole turn
+// at a time (4 ms or more), would often wait when the GPU is nearly done, and run slower. A
+// fence reports done between turns only; a lost context answers at once (GL_WAIT_FAILED).
+void Presented() {
+  constexpr int kAhead = 4;
+  static GLsync fences[kAhead] = {};
+  static int next = 0;
+  GLsync& oldest = fences[next];
+  if (oldest) {
+    while (glClientWaitSync(oldest, 0, 0) == GL_TIMEOUT_EXPIRED) emscripten_sleep(0);
+    glDeleteSync(oldest);
+  }
+  oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  next = (next + 1) % kAhead;
+}
+
 // The page notes the context's loss and return (see index.html).
 bool ContextRestored() {
   return EM_ASM_INT({

@@ -203,6 +203,7 @@ void Flip(int sync) {
   if ((sync ? 1 : 0) != ws.swapInterval) SDL_GL_SetSwapInterval(ws.swapInterval = sync ? 1 : 0);
   Gl::Presenting();
   SDL_GL_SwapWindow(ws.window);
+  Gl::Presented();
 }
 
 void Cls() { Render::Clear(); }

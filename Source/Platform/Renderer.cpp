@@ -115,19 +115,22 @@ struct State {
 // destruction, in no order relative to this file's.
 State& gl = *new State;
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   const char* parts[] = {Gl::ShaderPreamble(), source};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+// Why the shader did not compile; empty when it did.
+std::string CompileError(GLuint shader) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[512] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = std::string("shader does not compile: ") + log;
-  }
-  return shader;
+  if (ok) return "";
+  char log[512] = {};
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  return std::string("shader does not compile: ") + log;
 }
 
 void Bind(GLuint texture) {
@@ -432,24 +435,36 @@ void Draw(const Command& command) {
 }
 
 // Makes every GL object the renderer uses but the textures, which upload when first drawn.
+// Every program is compiled and linked before any is asked whether it linked: each question
+// waits for the driver (in a browser, a round trip to its GPU process), and the first one
+// asked at the end finds the work of all of them under way or done. Only a program that did
+// not link is asked why.
 bool CreateObjects(int width, int height, std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  for (int i = 0; i < kPrograms && error.empty(); ++i) {
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[i], error);
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs[kPrograms];
+  for (int i = 0; i < kPrograms; ++i) {
+    fs[i] = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[i]);
     const GLuint program = gl.programs[i] = glCreateProgram();
     glAttachShader(program, vs);
-    glAttachShader(program, fs);
+    glAttachShader(program, fs[i]);
     glLinkProgram(program);
-    glDeleteShader(fs);
+  }
+  for (int i = 0; i < kPrograms && error.empty(); ++i) {
     GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked && error.empty()) error = "shader program does not link";
+    glGetProgramiv(gl.programs[i], GL_LINK_STATUS, &linked);
+    if (linked) continue;
+    error = CompileError(vs);
+    if (error.empty()) error = CompileError(fs[i]);
+    if (error.empty()) error = "shader program does not link";
+  }
+  for (const GLuint shader : fs) glDeleteShader(shader);
+  glDeleteShader(vs);
+  if (!error.empty()) return false;
+  for (const GLuint program : gl.programs) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uSize"), float(width), float(height));
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
   }
-  glDeleteShader(vs);
-  if (!error.empty()) return false;
 
   glGenVertexArrays(1, &gl.vao);
   glBindVertexArray(gl.vao);
