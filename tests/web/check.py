@@ -15,7 +15,8 @@ exactly its colour), every picture as the desktop's (so every press landed on it
 pixel), no scrolling or zooming under a finger, a second finger that changes nothing, and a
 page that follows a rotation or a move to a screen of another ratio. Input waits for the
 program's frames, never for fixed times; every wait has a deadline. Prints the figures (page
-load to first frame, fresh and again, frames per second, each picture's largest difference)
+load to first frame, fresh and again, beside a bare WebGL2 page's in another fresh browser;
+frames per second; each picture's largest difference)
 and leaves the pictures and their references in OUT_DIR. Exits 0 when everything holds.
 """
 
@@ -251,6 +252,15 @@ def first_frame(page):
     return page.evaluate("Module.firstFrameMs")
 
 
+def bare_first_frame(devtools_port, address):
+    """The first frame of bare.html in a fresh browser: what any WebGL2 page waits for there."""
+    page = open_page(devtools_port, address + "bare.html", viewport=(*DESKTOP, False, False))
+    try:
+        return first_frame(page)
+    finally:
+        page.close()
+
+
 def frames_per_second(page):
     return page.evaluate("""new Promise((resolve) => {
         const first = Module.frames, start = performance.now();
@@ -326,17 +336,30 @@ def main():
     os.makedirs(out_dir)
     server, address = serve.start(build_web)
     url = address + "index.html"
+    bare_server, bare_address = serve.start(HERE)
     browsers = []
 
-    def browser_at(ratio):
+    def browser_at(ratio, name=None):
         profile = tempfile.mkdtemp(prefix="varnel-chromium-")
-        browser, port = start_chromium(profile, os.path.join(out_dir, "chromium-%g.log" % ratio),
-                                       ratio)
+        log = os.path.join(out_dir, "chromium-%s.log" % (name or "%g" % ratio))
+        browser, port = start_chromium(profile, log, ratio)
         browsers.append((browser, profile))
         return port
 
+    def stop_browsers():
+        while browsers:
+            browser, profile = browsers.pop()
+            browser.terminate()
+            try:
+                browser.wait(timeout=DEADLINE_S)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+            shutil.rmtree(profile, ignore_errors=True)
+
     try:
         reference = run_reference(tool, out_dir)
+        bare_ms = bare_first_frame(browser_at(1, "bare"), bare_address)
+        stop_browsers()
         devtools_port = browser_at(1)
         page = open_page(devtools_port, url, viewport=(*DESKTOP, False, False))
         fresh_ms = first_frame(page)
@@ -360,8 +383,8 @@ def main():
         for viewport in VIEWPORTS:
             port = devtools_port if viewport[2] == 1 else browser_at(viewport[2])
             differences.update(check_viewport(port, url, viewport, reference, out_dir))
-        print("page load to first frame: %.0f ms in a fresh browser, %.0f ms loaded again"
-              % (fresh_ms, again_ms))
+        print("page load to first frame: %.0f ms in a fresh browser (a bare WebGL2 page in "
+              "another: %.0f ms), %.0f ms loaded again" % (fresh_ms, bare_ms, again_ms))
         print("frames per second: %.0f" % fps)
         worst = max(differences.values())
         if worst > TOLERANCE:
@@ -374,14 +397,9 @@ def main():
         print("web check FAILED: %s (pictures in %s)" % (e, out_dir), file=sys.stderr)
         return 1
     finally:
-        for browser, profile in browsers:
-            browser.terminate()
-            try:
-                browser.wait(timeout=DEADLINE_S)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-            shutil.rmtree(profile, ignore_errors=True)
+        stop_browsers()
         server.shutdown()
+        bare_server.shutdown()
 
 
 if __name__ == "__main__":
