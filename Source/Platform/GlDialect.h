@@ -35,9 +35,8 @@ void DrawQuads(int quads, int first, void (*pointAttributes)(int first));
 // A frame is about to be presented.
 void Presenting();
 // The frame has been presented. Where presenting does not wait for the GPU (a browser), this
-// waits, giving the page its turns, until the GPU has finished the frame before it: the
-// program then never runs more than a frame ahead of what is shown, and leaves the GPU
-// time for the rest of the page.
+// waits, giving the page its turns, while more than a few frames are queued on the GPU: the
+// program then stays close to what is shown, and leaves the GPU time for the rest of the page.
 void Presented();
 // True, once, when the context has come back after losing every object (a browser that
 // reset its GPU process); the renderer must then make its objects again. A desktop context
