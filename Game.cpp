@@ -5,6 +5,7 @@
 
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/TApp.h"
 #include "Class/TGraphicsHandle.h"
 #include "Class/TMouse.h"
@@ -18,10 +19,17 @@ Platform::Ref<TUIWindow> TestWindow2;
 
 namespace Game {
 
+namespace {
+Step programStep = nullptr;
+}  // namespace
+
 void InitTypeState() {
   TApp::InitState();
   TGraphicsHandle::InitState();
   TMouse::InitState();
+  programStep = nullptr;  // a program's start-up names its own (OpenShell)
+  TInterface::InitState();
+  UINotices::InitState();
   UIDispatch::Active->ResetState();  // the interface kinds, in their list's order
   TestWindow = nullptr;
   TestWindow2 = nullptr;
@@ -37,10 +45,11 @@ void CreateDemoWindows() {
   TestWindow2->AddTextInput(10, 200, 200, 20, 0);
 }
 
-bool OpenShell(const UIDispatch& kinds) {
+bool OpenShell(const UIDispatch& kinds, Step step) {
   Platform::ChangeToProgramDir();
   UIDispatch::Active = &kinds;
   InitTypeState();
+  programStep = step;
   SetUpDirectories();
   TGraphicsHandle::Create();
   return Platform::GraphicsOpen();
@@ -64,8 +73,10 @@ void Frame() {
 }
 
 void UpdateAndPresent() {
+  TInterface::StartFrame();
   TMouse::Update();
   TInterface::Update();
+  if (programStep) programStep();
   Platform::Flip(0);
   Platform::Cls();
 }

@@ -5,6 +5,13 @@
 // its initial values, the data directories are computed, the graphics window opens, the
 // interface images are built and the demonstration windows are created. A frame: the clock,
 // the mouse, the interface (all drawing, windows back to front), Flip(0), Cls.
+//
+// A program built on the shell names, when it opens the shell, its kind list and its step:
+// the code it runs in every frame, right after the interface has taken the frame's input and
+// drawn every window, before the picture is presented. There it reads what its widgets told
+// it (UINotices.h), advances its state with the clock (TApp), may draw over the windows, and
+// may ask for windows to open or close (TInterface::Open, Close: next frame). The shell's own
+// program passes no step, and its frame is the one above, call for call.
 #pragma once
 
 #include <string>
@@ -21,22 +28,27 @@ extern Platform::Ref<TUIWindow> TestWindow2;
 namespace Game {
 
 // Gives every type's type-level state its initial value (the interface kinds': those of
-// UIDispatch::Active).
+// UIDispatch::Active), and leaves the frame without a step.
 void InitTypeState();
 // Creates the demonstration windows and their widgets.
 void CreateDemoWindows();
+// The code a program runs in every frame (see above).
+using Step = void (*)();
+
 // The start-up up to open graphics: program folder, the interface kinds the program runs
-// with (the shell's, or a program's own list: DispatchFor<TUIKinds::With<...>>), type-level
-// state, data directories, the graphics window. False when the window could not be opened;
-// the reason is then in Platform::GraphicsError().
-bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>);
+// with (the shell's, or a program's own list: DispatchFor<TUIKinds::With<...>>) and its step
+// (none: nullptr), type-level state, data directories, the graphics window. False when the
+// window could not be opened; the reason is then in Platform::GraphicsError().
+bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>, Step step = nullptr);
 // The whole start-up: OpenShell, the interface images and the demonstration windows.
 bool Startup();
 // The exit test made before every frame: an Escape press, else a close request.
 bool ExitRequested();
 // One frame: the clock, then UpdateAndPresent.
 void Frame();
-// The frame without the clock: the mouse, the interface (all drawing), Flip(0), Cls.
+// The frame without the clock: what the last frame asked to open or close
+// (TInterface::StartFrame), the mouse, the interface (all drawing), the program's step,
+// Flip(0), Cls.
 void UpdateAndPresent();
 // The line Run writes on stderr when the graphics cannot open: one line, ending in a newline,
 // whatever the reason holds (a driver's message or a shader log can span several lines).

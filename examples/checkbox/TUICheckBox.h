@@ -47,5 +47,6 @@ class TUICheckBox : public Platform::TObject {
   void Update();
 
   UIRect HitArea() const { return {X, Y, W, H}; }
+  static constexpr unsigned Handles = UIKind::OnMouseHit;
   int OnMouseHit();
 };

@@ -1,9 +1,59 @@
 #include "Class/Interface/TInterface.h"
 
+#include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/TMouse.h"
 #include "Global/Constants.h"
+
+#include <utility>
+
+namespace {
+// What the game asked for during a frame. Cleared, never shrunk: the capacity stays, so a
+// frame that asks allocates only beyond what an earlier one asked.
+std::vector<std::function<void()>> opening, building;
+std::vector<Platform::Ref<TUIWindow>> closing;
+
+// Whether `object` is the window, its panel or one of its widgets.
+bool PartOf(const Platform::TObject* object, const TUIWindow& window) {
+  if (!object) return false;
+  if (object == &window || object == window.Panel.get()) return true;
+  return window.Panel && window.Panel->ChildList->Contains(object);
+}
+
+void TakeOffScreen(const TUIWindow& window) {
+  if (!TUIWindow::WindowList->Remove(&window)) return;
+  // A press held on it ends with nothing to send to; the lock stays until the release, so
+  // the press cannot land on whatever lies beneath.
+  if (PartOf(TMouse::FocusObject.get(), window)) TMouse::FocusObject = nullptr;
+  if (PartOf(TMouse::LastFocusObject.get(), window)) TMouse::LastFocusObject = nullptr;
+}
+}  // namespace
+
+void TInterface::InitState() {
+  opening.clear();
+  building.clear();
+  closing.clear();
+}
+
+void TInterface::Open(std::function<void()> build) {
+  if (build) opening.push_back(std::move(build));
+}
+
+void TInterface::Close(Platform::Ref<TUIWindow> window) {
+  if (window) closing.push_back(std::move(window));
+}
+
+void TInterface::StartFrame() {
+  UINotices::Drop();
+  for (const Platform::Ref<TUIWindow>& window : closing) TakeOffScreen(*window);
+  closing.clear();
+  // Builds run from a list of their own: one that opens more adds to `opening` meanwhile.
+  std::swap(opening, building);
+  for (const std::function<void()>& build : building) build();
+  building.clear();
+}
 
 int TInterface::Init() {
   // In the kind list's order: the window's, the button's, the progress bar's and the text

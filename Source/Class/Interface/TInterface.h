@@ -6,10 +6,35 @@
 // to the object through its kind on the program's kind list (UIDispatch.h), then draws
 // every window. Its state is TMouse's focus slots and lock; it is the only place where mouse
 // input reaches interface objects. Every operation returns 0.
+//
+// While the game runs, windows open and close through Open and Close: both take effect at the
+// start of the next frame (StartFrame), before its events, where the back buffer is still free
+// to render looks on, so the frame drawn afterwards is whole.
 #pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Platform/Object.h"
+
+class TUIWindow;
 
 class TInterface {
  public:
+  // Nothing waiting to open or close.
+  static void InitState();
+  // Runs `build` at the start of the next frame: it creates windows and widgets as a start-up
+  // does (TUIWindow::Create, AddButton, a kind's Create), looks included. A build that opens
+  // more runs a frame later.
+  static void Open(std::function<void()> build);
+  // Takes the window off the screen at the start of the next frame, before the windows asked
+  // to open then; the interface lets go of it and of its widgets (focus, hover), so it is freed
+  // with the program's last reference. A window not on the screen by then is left alone.
+  static void Close(Platform::Ref<TUIWindow> window);
+  // The frame's first step: the previous frame's notices dropped, then what Close and Open
+  // asked for. Costs nothing and allocates nothing when nothing was asked.
+  static void StartFrame();
+
   static int Init();
   static int Update();
   // The pointer left LastFocusObject (a button there goes back to its normal look).

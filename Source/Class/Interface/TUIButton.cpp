@@ -2,11 +2,13 @@
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
 #include "Class/TMouse.h"
 #include "Function/DrawOutlinedText.h"
 #include "Function/DrawSquare.h"
+#include "Global/Constants.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/List.h"
@@ -66,6 +68,12 @@ int TUIButton::OnMouseHit() {
   TMouse::Lock();
   Parent->Parent->BringToFront();
   return 0;
+}
+
+void TUIButton::OnMouseRelease(int Locked) {
+  // Only the press this button held is a click, and only when let go over it: the hit test
+  // also tells a window in front of it apart.
+  if (Locked && TMouse::CheckUICol().get() == this) UINotices::Post(*this, UIEVENT_BUTTON);
 }
 
 void TUIButton::Update() {

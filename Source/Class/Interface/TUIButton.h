@@ -46,11 +46,16 @@ class TUIButton : public Platform::TObject {
   // Takes the screen position from the panel and draws the look of State.
   void Update();
 
-  // Left-button events (UIKind.h): they only set State. A hit holds the pointer and raises
-  // the button's window.
+  // Left-button events (UIKind.h): they set State. A hit holds the pointer and raises the
+  // button's window. Letting go of the pointer it held, over the button, is a click: the
+  // program hears it as a notice (UINotices.h, UIEVENT_BUTTON); let go elsewhere, nothing.
   UIRect HitArea() const { return {X, Y, W, H}; }
+  static constexpr unsigned Handles = UIKind::OnMouseLeave | UIKind::OnMouseOver |
+                                      UIKind::OnMouseHit | UIKind::OnMouseDown |
+                                      UIKind::OnMouseRelease;
   void OnMouseLeave() { State = 0; }
   void OnMouseOver() { State = 1; }
   int OnMouseHit();
   void OnMouseDown() { State = 2; }
+  void OnMouseRelease(int Locked);
 };

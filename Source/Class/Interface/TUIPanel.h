@@ -7,6 +7,7 @@
 // (UIDispatch.h); other objects are skipped and never drawn.
 #pragma once
 
+#include "Class/Interface/UIKind.h"
 #include "Platform/List.h"
 #include "Platform/Object.h"
 
@@ -27,5 +28,6 @@ class TUIPanel : public Platform::TObject {
   void Update();
   // A hit on the panel raises its window without holding the pointer, so it repeats every
   // frame while the button is held.
+  static constexpr unsigned Handles = UIKind::OnMouseHit;
   int OnMouseHit();
 };

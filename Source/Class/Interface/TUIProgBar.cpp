@@ -6,6 +6,7 @@
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
 #include "Class/TMouse.h"
@@ -58,6 +59,7 @@ void TUIProgBar::OnClick() {
 int TUIProgBar::OnMouseHit() {
   TMouse::Lock();
   OnClick();
+  UINotices::Post(*this, UIEVENT_PROGBAR, Progress);
   Parent->Parent->BringToFront();
   return 0;
 }

@@ -48,5 +48,6 @@ class TUIProgBar : public Platform::TObject {
   // and one at the right and bottom. A hit sets Progress (OnClick), raises the bar's window
   // and holds the pointer, so that moving while held changes nothing.
   UIRect HitArea() const { return {X + 2, Y + 2, W - 3, H - 3}; }
+  static constexpr unsigned Handles = UIKind::OnMouseHit;
   int OnMouseHit();
 };

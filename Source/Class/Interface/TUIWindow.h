@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Class/Interface/UIKind.h"
 #include "Platform/Image.h"
 #include "Platform/List.h"
 #include "Platform/Object.h"
@@ -56,6 +57,8 @@ class TUIWindow : public Platform::TObject {
   void StopDrag();
   // Left-button events (UIKind.h). A hit on the frame or title bar raises the window and
   // holds the pointer; while held the window is dragged; the release ends the drag.
+  static constexpr unsigned Handles =
+      UIKind::OnMouseHit | UIKind::OnMouseDown | UIKind::OnMouseRelease;
   int OnMouseHit();
   void OnMouseDown() { Drag(); }
   void OnMouseRelease(int Locked);

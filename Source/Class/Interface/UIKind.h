@@ -69,26 +69,57 @@ concept Hittable = Widget<K> && requires(const K& k) {
 //                                 OnMouseDown each frame until the release); without the lock
 //                                 the hit repeats every frame on whatever is under the pointer
 //   void OnMouseDown()            the button is still held on it, the pointer held
-//   void OnMouseRelease(int Locked) the button is not held; Locked is 1 when it held the
-//                                 pointer up to now
+//   void OnMouseRelease(int Locked) the button is not held. It comes to the object under the
+//                                 pointer in EVERY frame the button is up (Locked 0), and in
+//                                 the first frame of every press, which counts as up; with
+//                                 Locked 1 exactly once, in the frame the pointer it held is
+//                                 let go. So a kind that acts on a release (a click) checks
+//                                 Locked first, or hovering would act.
+// A kind states the events it handles, once, in its own type, by the names of their members:
+//   static constexpr unsigned Handles = UIKind::OnMouseHit | UIKind::OnMouseRelease;
+// Only stated events are sent. A stated event whose member is missing, misspelt or of another
+// form, and a handler member that is not stated, are compile errors naming the kind (Check).
+// Slips the compiler cannot see (a member called OnMousedown) are named by the source check
+// that scripts/test runs (tools/handlernames.cpp).
+enum Handler : unsigned {
+  OnMouseLeave = 1u << 0,
+  OnMouseOver = 1u << 1,
+  OnMouseHit = 1u << 2,
+  OnMouseDown = 1u << 3,
+  OnMouseRelease = 1u << 4,
+};
+
+// The events K states; none when it has no Handles.
 template <class K>
-concept Leaves = requires(K& k) {
+consteval unsigned HandlesOf() {
+  if constexpr (requires { K::Handles; })
+    return K::Handles;
+  else
+    return 0u;
+}
+template <class K>
+concept StatesHandles = (!requires { K::Handles; }) || requires {
+  { K::Handles } -> std::same_as<const unsigned&>;
+};
+
+template <class K>
+concept Leaves = ((HandlesOf<K>() & OnMouseLeave) != 0) && requires(K& k) {
   { k.OnMouseLeave() } -> std::same_as<void>;
 };
 template <class K>
-concept Hovers = requires(K& k) {
+concept Hovers = ((HandlesOf<K>() & OnMouseOver) != 0) && requires(K& k) {
   { k.OnMouseOver() } -> std::same_as<void>;
 };
 template <class K>
-concept TakesHit = requires(K& k) {
+concept TakesHit = ((HandlesOf<K>() & OnMouseHit) != 0) && requires(K& k) {
   { k.OnMouseHit() } -> std::same_as<int>;
 };
 template <class K>
-concept HeldDown = requires(K& k) {
+concept HeldDown = ((HandlesOf<K>() & OnMouseDown) != 0) && requires(K& k) {
   { k.OnMouseDown() } -> std::same_as<void>;
 };
 template <class K>
-concept Released = requires(K& k, int locked) {
+concept Released = ((HandlesOf<K>() & OnMouseRelease) != 0) && requires(K& k, int locked) {
   { k.OnMouseRelease(locked) } -> std::same_as<void>;
 };
 
@@ -109,21 +140,32 @@ consteval bool Check() {
       !requires { &K::HitArea; } || Hittable<K>,
       "HitArea of an interface kind is UIRect HitArea() const, on a widget (a kind "
       "with TUIPanel* Parent)");
-  static_assert(
-      !requires { &K::OnMouseLeave; } || Leaves<K>,
-      "OnMouseLeave of an interface kind is void OnMouseLeave()");
-  static_assert(
-      !requires { &K::OnMouseOver; } || Hovers<K>,
-      "OnMouseOver of an interface kind is void OnMouseOver()");
-  static_assert(
-      !requires { &K::OnMouseHit; } || TakesHit<K>,
-      "OnMouseHit of an interface kind is int OnMouseHit(), returning 0");
-  static_assert(
-      !requires { &K::OnMouseDown; } || HeldDown<K>,
-      "OnMouseDown of an interface kind is void OnMouseDown()");
-  static_assert(
-      !requires { &K::OnMouseRelease; } || Released<K>,
-      "OnMouseRelease of an interface kind is void OnMouseRelease(int Locked)");
+  static_assert(StatesHandles<K>,
+                "Handles of an interface kind is static constexpr unsigned Handles = "
+                "UIKind::OnMouse... | ...");
+  // Stated, so the member must be there in its form; there, so it must be stated.
+  static_assert(!(HandlesOf<K>() & OnMouseLeave) || Leaves<K>,
+                "OnMouseLeave is stated in the kind's Handles: it needs void OnMouseLeave()");
+  static_assert(!requires { &K::OnMouseLeave; } || (HandlesOf<K>() & OnMouseLeave),
+                "OnMouseLeave is not stated in the kind's Handles: add UIKind::OnMouseLeave");
+  static_assert(!(HandlesOf<K>() & OnMouseOver) || Hovers<K>,
+                "OnMouseOver is stated in the kind's Handles: it needs void OnMouseOver()");
+  static_assert(!requires { &K::OnMouseOver; } || (HandlesOf<K>() & OnMouseOver),
+                "OnMouseOver is not stated in the kind's Handles: add UIKind::OnMouseOver");
+  static_assert(!(HandlesOf<K>() & OnMouseHit) || TakesHit<K>,
+                "OnMouseHit is stated in the kind's Handles: it needs int OnMouseHit(), "
+                "returning 0");
+  static_assert(!requires { &K::OnMouseHit; } || (HandlesOf<K>() & OnMouseHit),
+                "OnMouseHit is not stated in the kind's Handles: add UIKind::OnMouseHit");
+  static_assert(!(HandlesOf<K>() & OnMouseDown) || HeldDown<K>,
+                "OnMouseDown is stated in the kind's Handles: it needs void OnMouseDown()");
+  static_assert(!requires { &K::OnMouseDown; } || (HandlesOf<K>() & OnMouseDown),
+                "OnMouseDown is not stated in the kind's Handles: add UIKind::OnMouseDown");
+  static_assert(!(HandlesOf<K>() & OnMouseRelease) || Released<K>,
+                "OnMouseRelease is stated in the kind's Handles: it needs "
+                "void OnMouseRelease(int Locked)");
+  static_assert(!requires { &K::OnMouseRelease; } || (HandlesOf<K>() & OnMouseRelease),
+                "OnMouseRelease is not stated in the kind's Handles: add UIKind::OnMouseRelease");
   return true;
 }
 
