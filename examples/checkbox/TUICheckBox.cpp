@@ -2,6 +2,7 @@
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/Interface/UIShape.h"
 #include "Class/Interface/WidgetPlacement.h"
 #include "Class/TMouse.h"
@@ -64,6 +65,7 @@ void TUICheckBox::Update() {
 int TUICheckBox::OnMouseHit() {
   TMouse::Lock();
   Checked = Checked ? 0 : 1;
+  UINotices::Post(*this, UIEVENT_CHECKBOX, Checked);
   Parent->Parent->BringToFront();
   return 0;
 }

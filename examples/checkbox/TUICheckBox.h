@@ -3,8 +3,9 @@
 //
 // Create renders both looks once (the shaded box, the tick or not, the caption in black; all
 // else transparent) through the back buffer, so only at start-up, and appends the box to its
-// window's panel. A hit toggles Checked, raises the window and holds the pointer, so that one
-// press toggles once however long it is held. The look, caption included, is the hit area.
+// window's panel. A hit toggles Checked, tells the program (a notice UIEVENT_CHECKBOX with the
+// new Checked), raises the window and holds the pointer, so that one press toggles once
+// however long it is held. The look, caption included, is the hit area.
 #pragma once
 
 #include <array>
@@ -12,11 +13,15 @@
 #include <string_view>
 
 #include "Class/Interface/UIKind.h"
+#include "Class/Interface/UINotices.h"
 #include "Platform/Image.h"
 #include "Platform/Object.h"
 
 class TUIPanel;
 class TUIWindow;
+
+// The notice a box posts when a click toggles it (UINotices.h); its value is the new Checked.
+constexpr int UIEVENT_CHECKBOX = UIEVENT_PROGRAM + 0;
 
 class TUICheckBox : public Platform::TObject {
  public:

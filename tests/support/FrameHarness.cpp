@@ -8,6 +8,7 @@
 
 #include "Class/Interface/UIDispatch.h"
 #include "Platform/Draw.h"
+#include "Platform/FontData.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/System.h"
@@ -145,19 +146,69 @@ Rgb FrameHarness::At(int x, int y) const {
 
 ::testing::AssertionResult FrameHarness::Shows(const Platform::Ref<Platform::TImage>& look, int x,
                                                int y, int tolerance) const {
+  return ShowsUnder(look, x, y, {}, tolerance);
+}
+
+namespace {
+// Whether an opaque pixel of one of the covers lies on screen pixel (x, y).
+bool Covered(std::initializer_list<FrameHarness::Placed> covers, int x, int y) {
+  for (const FrameHarness::Placed& cover : covers) {
+    const int cx = x - cover.x, cy = y - cover.y;
+    if (!cover.look && cx >= 0 && cy >= 0 && cx < cover.w && cy < cover.h) return true;
+    if (cover.look && cx >= 0 && cy >= 0 && cx < cover.look->Width() &&
+        cy < cover.look->Height() && ImageAlpha(cover.look, cx, cy) != 0)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+::testing::AssertionResult FrameHarness::ShowsUnder(const Platform::Ref<Platform::TImage>& look,
+                                                    int x, int y,
+                                                    std::initializer_list<Placed> covers,
+                                                    int tolerance) const {
   if (!look) return ::testing::AssertionFailure() << "no look to compare with";
   if (std::string off = OffFrame(x, y, look->Width(), look->Height()); !off.empty())
     return ::testing::AssertionFailure() << "the look's place " << off;
   Mismatches differences;
   for (int ly = 0; ly < look->Height(); ++ly)
     for (int lx = 0; lx < look->Width(); ++lx)
-      if (ImageAlpha(look, lx, ly) != 0)
+      if (ImageAlpha(look, lx, ly) != 0 && !Covered(covers, x + lx, y + ly))
         differences.Colour(x + lx, y + ly, PixelOf(pixels_, x + lx, y + ly), ImageRgb(look, lx, ly),
                            tolerance);
   if (differences.Count() == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << differences.Count() << " pixels differ from the " << look->Width() << " x "
          << look->Height() << " look at (" << x << ", " << y << "):" << differences.Details();
+}
+
+::testing::AssertionResult FrameHarness::ShowsText(std::string_view text, int x, int y,
+                                                   const Rgb& colour) const {
+  namespace Font = Platform::FontData;
+  const int w = Font::kGlyphWidth * static_cast<int>(text.size());
+  if (std::string off = OffFrame(x, y, w, Font::kGlyphHeight); !off.empty())
+    return ::testing::AssertionFailure() << "the text's place " << off;
+  int differ = 0;
+  std::string first;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code >= 0x80) return ::testing::AssertionFailure() << "ShowsText takes ASCII only";
+    for (int gy = 0; gy < Font::kGlyphHeight; ++gy)
+      for (int gx = 0; gx < Font::kGlyphWidth; ++gx) {
+        const bool ink = Font::kGlyphs[code][gy] & (0x80 >> gx);
+        const int px = x + static_cast<int>(i) * Font::kGlyphWidth + gx, py = y + gy;
+        const Rgb seen = PixelOf(pixels_, px, py);
+        if ((seen == colour) == ink) continue;
+        if (differ++ == 0)
+          first = " first at (" + std::to_string(px) + ", " + std::to_string(py) + ") in '" +
+                  std::string(1, text[i]) + "', " + (ink ? "ink" : "background") + " seen as " +
+                  ::testing::PrintToString(seen);
+      }
+  }
+  if (differ == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differ << " pixels of \"" << text << "\" at (" << x
+                                       << ", " << y << ") are not as drawn in "
+                                       << ::testing::PrintToString(colour) << ";" << first;
 }
 
 ::testing::AssertionResult FrameHarness::RegionIs(int x, int y, int w, int h, const Rgb& colour,

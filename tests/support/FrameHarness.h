@@ -22,8 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UIKind.h"
+#include "Class/Interface/UINotices.h"
 #include "Game.h"
 #include "Pixels.h"
 #include "Platform/Image.h"
@@ -65,6 +71,25 @@ class FrameHarness {
   // PressAt (fromX, fromY), then `steps` frames moving in equal steps to (toX, toY) with the
   // button held, then the release and its frame.
   bool Drag(int fromX, int fromY, int toX, int toY, int steps = 1);
+  // Click at the middle of where the widget is hit (its HitArea, from the last frame).
+  template <class K>
+    requires UIKind::Hittable<K>
+  bool Click(const K* widget) {
+    if (!widget) {
+      ADD_FAILURE() << "no widget to click";
+      return false;
+    }
+    const UIRect area = widget->HitArea();
+    return Click(area.X + area.W / 2, area.Y + area.H / 2);
+  }
+
+  // What the widgets told the program in the last frame (UINotices.h), and the first notice
+  // from `widget` among them or nullptr.
+  static std::span<const UINotice> Notices() { return UINotices::All(); }
+  template <class T>
+  static const UINotice* NoticeFrom(const T* widget) {
+    return UINotices::From(widget);
+  }
 
   // The n-th widget of kind T (from 0, counting only T's) in the window's panel; nullptr, and
   // a test failure, when there is none.
@@ -90,6 +115,22 @@ class FrameHarness {
   // are not compared). Otherwise how many pixels differ, and the first few.
   ::testing::AssertionResult Shows(const Platform::Ref<Platform::TImage>& look, int x, int y,
                                    int tolerance = 0) const;
+  // What covers a look: another look placed at (x, y) (its opaque pixels), or without a look
+  // the rectangle (x, y, w, h) (live drawing, such as text).
+  struct Placed {
+    Platform::Ref<Platform::TImage> look;
+    int x, y;
+    int w = 0, h = 0;
+  };
+  // Shows, for the pixels of `look` that none of `covers` lies over: a look partly under
+  // another (a knob over its track, a dialog over a window).
+  ::testing::AssertionResult ShowsUnder(const Platform::Ref<Platform::TImage>& look, int x, int y,
+                                        std::initializer_list<Placed> covers,
+                                        int tolerance = 0) const;
+  // Whether the last frame shows `text` (ASCII) in the built-in font at (x, y) in `colour`:
+  // each glyph's pixels are that colour and the rest of its 8 x 16 cell is not.
+  ::testing::AssertionResult ShowsText(std::string_view text, int x, int y,
+                                       const Rgb& colour) const;
   // Whether every pixel of the rectangle (x, y, w, h) of the last frame is `colour`.
   ::testing::AssertionResult RegionIs(int x, int y, int w, int h, const Rgb& colour,
                                       int tolerance = 0) const;

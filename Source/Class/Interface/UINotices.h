@@ -15,6 +15,9 @@
 
 #include "Platform/Object.h"
 
+// A program's own kinds number their notices from here on, clear of the shell's UIEVENT_*.
+constexpr int UIEVENT_PROGRAM = 100;
+
 struct UINotice {
   int Event = 0;                            // UIEVENT_BUTTON, UIEVENT_PROGBAR, or a kind's own
   Platform::Ref<Platform::TObject> Source;  // the widget that posted it

@@ -1,0 +1,171 @@
+// The Clicker game through the frame harness, from the player's clicks to the game's state and
+// the picture: points from clicks and from the clock, and the dialog that asks before a reset.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Class/TApp.h"
+#include "Clicker.h"
+#include "FrameHarness.h"
+#include "Platform/Graphics.h"
+
+using namespace Platform;
+
+namespace {
+
+// "Clicker" is at (312, 284), its client area at (318, 310): the score at (330, 322), "Click!"
+// at (330, 350), 120 x 30, the rate bar at (330, 394), 200 x 20, "Reset" at (594, 446). The
+// dialog "Reset the score?" opens at (362, 334), 300 x 100, "Yes" and "No" at (408, 390) and
+// (536, 390), 80 x 24.
+const Rgb kBlack{0, 0, 0};
+
+class ClickerGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program.Start(&Clicker::Startup)) << GraphicsError();
+    ASSERT_TRUE(program.Frame());  // the widgets take their places
+  }
+  static const Clicker::TState& State() { return Clicker::State; }
+  static int WindowCount() { return static_cast<int>(TUIWindow::WindowList->Count()); }
+  // Whether the last frame shows the score as `text`.
+  ::testing::AssertionResult ShowsScore(const char* text) const {
+    return program.ShowsText(text, 330, 322, kBlack);
+  }
+  // Reset, and the frame at whose start the dialog opens.
+  void AskToReset() {
+    ASSERT_TRUE(program.Click(Clicker::ResetButton.get()));
+    ASSERT_TRUE(program.Frame());
+    ASSERT_NE(Clicker::Dialog, nullptr);
+  }
+
+  FrameHarness program;
+};
+
+TEST_F(ClickerGame, StartsAtNoPointsWithTheAutoClickerOff) {
+  EXPECT_EQ(State().Score, 0);
+  EXPECT_EQ(State().Rate, 0);
+  EXPECT_EQ(Clicker::RateBar->Progress, 0);
+  EXPECT_TRUE(ShowsScore("Score: 0"));
+  ASSERT_TRUE(program.Frames(30));
+  EXPECT_EQ(State().Score, 0) << "no rate, no points, however long";
+}
+
+TEST_F(ClickerGame, EachClickOnClickAddsAPointShownFromTheNextFrame) {
+  for (int points = 1; points <= 3; ++points) {
+    ASSERT_TRUE(program.Click(Clicker::ClickButton.get()));
+    ASSERT_NE(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+    EXPECT_EQ(State().Score, points);
+  }
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(ShowsScore("Score: 3"));
+}
+
+TEST_F(ClickerGame, OnlyAPressHeldAndLetGoOnClickIsAClick) {
+  const UIRect button = Clicker::ClickButton->HitArea();
+  const int onX = button.X + 10, onY = button.Y + 10;
+  // Pressed on it, let go outside it: nothing, though it held the pointer.
+  ASSERT_TRUE(program.PressAt(onX, onY));
+  ASSERT_TRUE(program.Pointer(onX, onY + 200).Frame());
+  ASSERT_TRUE(program.Release().Frame());
+  EXPECT_EQ(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+  // Hovering frames, in which the button gets the release without holding the pointer.
+  ASSERT_TRUE(program.Pointer(onX, onY).Frames(5));
+  EXPECT_EQ(State().Score, 0);
+  // Pressed beside it on the panel, whose hit does not hold the pointer, and slid onto it:
+  // the slide hits the button, which holds the pointer from there, so it is a click.
+  ASSERT_TRUE(program.PressAt(onX + 200, onY));
+  ASSERT_TRUE(program.Pointer(onX, onY).Frame());
+  ASSERT_TRUE(program.Release().Frame());
+  EXPECT_NE(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+  EXPECT_EQ(State().Score, 1);
+}
+
+TEST_F(ClickerGame, TheBarSetsTheRateAndTheClockTurnsItIntoPoints) {
+  const TUIProgBar& bar = *Clicker::RateBar;
+  ASSERT_TRUE(program.PressAt(bar.X + bar.W - 2, bar.Y + 10));  // the last column: 100 %
+  const UINotice* set = program.NoticeFrom(&bar);
+  ASSERT_NE(set, nullptr) << "told in the frame of the hit";
+  EXPECT_EQ(set->Value, 100);
+  EXPECT_EQ(State().Rate, 100);
+  ASSERT_TRUE(program.Release().Frame());
+  EXPECT_EQ(program.NoticeFrom(&bar), nullptr) << "and only in that frame";
+
+  const int startTime = TApp::Time(), startScore = State().Score;
+  const long long startWork = State().Work;
+  ASSERT_TRUE(program.Frames(40));
+  const long long elapsed = TApp::Time() - startTime;
+  ASSERT_GT(elapsed, 100) << "the harness's clock moved";
+  EXPECT_EQ(State().Score, startScore + (startWork + elapsed * 100) / 10000);
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(ShowsScore(("Score: " + std::to_string(State().Score)).c_str()));
+
+  ASSERT_TRUE(program.Click(bar.X + 2, bar.Y + 10));  // the first column: 0 %
+  EXPECT_EQ(State().Rate, 0);
+  const int stopped = State().Score;
+  ASSERT_TRUE(program.Frames(40));
+  EXPECT_EQ(State().Score, stopped);
+}
+
+TEST_F(ClickerGame, ResetAsksInADialogThatOpensWholeInTheNextFrame) {
+  ASSERT_TRUE(program.Click(Clicker::ClickButton.get()));
+  ASSERT_TRUE(program.Click(Clicker::ResetButton.get()));
+  EXPECT_EQ(Clicker::Dialog, nullptr) << "asked in the step, it opens at the next frame's start";
+  EXPECT_EQ(WindowCount(), 1);
+
+  ASSERT_TRUE(program.Frame());
+  ASSERT_NE(Clicker::Dialog, nullptr);
+  EXPECT_EQ(WindowCount(), 2);
+  EXPECT_EQ((*TUIWindow::WindowList)[1].get(), Clicker::Dialog.get()) << "in front";
+  // Its look was rendered at the frame's start, and the rest of the frame is whole: the game's
+  // window under it, and everything the frame drew.
+  const TUIWindow& dialog = *Clicker::Dialog;
+  const TUIButton &yes = *Clicker::YesButton, &no = *Clicker::NoButton;
+  EXPECT_TRUE(program.ShowsUnder(dialog.Img, dialog.X, dialog.Y,
+                                 {{yes.Img[0], 408, 390}, {no.Img[0], 536, 390}}));
+  EXPECT_TRUE(program.Shows(yes.Img[0], 408, 390));
+  EXPECT_TRUE(program.Shows(no.Img[0], 536, 390));
+  EXPECT_TRUE(program.ShowsUnder(Clicker::Window->Img, 312, 284,
+                                 {{dialog.Img, dialog.X, dialog.Y},
+                                  {nullptr, 330, 322, 8 * 8, 16},
+                                  {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
+                                  {Clicker::RateBar->Img[0], 330, 394},
+                                  {Clicker::ResetButton->Img[0], 594, 446}}));
+  // The score is drawn in the game's window, so the dialog in front covers its last rows.
+  EXPECT_FALSE(ShowsScore("Score: 1"));
+}
+
+TEST_F(ClickerGame, NoKeepsTheScoreYesClearsItAndEitherClosesAndFreesTheDialog) {
+  ASSERT_TRUE(program.Click(Clicker::ClickButton.get()));
+  ASSERT_TRUE(program.Click(Clicker::ClickButton.get()));
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    AskToReset();
+    ASSERT_TRUE(program.Frame());  // the dialog's buttons take their places
+    std::weak_ptr<TUIWindow> dialog = Clicker::Dialog;
+    std::weak_ptr<TUIButton> answer = yes ? Clicker::YesButton : Clicker::NoButton;
+    ASSERT_TRUE(program.Click(answer.lock().get()));
+    EXPECT_EQ(State().Score, yes ? 0 : 2);
+    EXPECT_EQ(Clicker::Dialog, nullptr);
+
+    ASSERT_TRUE(program.Frame());  // closed at this frame's start
+    EXPECT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(dialog.expired()) << "the interface let go of the dialog";
+    EXPECT_TRUE(answer.expired()) << "and of its widgets";
+    EXPECT_TRUE(program.ShowsUnder(Clicker::Window->Img, 312, 284,
+                                   {{nullptr, 330, 322, 8 * 8, 16},
+                                    {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
+                                    {Clicker::RateBar->Img[0], 330, 394},
+                                    {Clicker::ResetButton->Img[0], 594, 446}}))
+        << "where the dialog was, the game's window again";
+  }
+}
+
+TEST_F(ClickerGame, ResetWhileTheDialogIsUpOpensNoSecondOne) {
+  AskToReset();
+  ASSERT_TRUE(program.Frame());
+  ASSERT_TRUE(program.Click(Clicker::ResetButton.get()));
+  ASSERT_TRUE(program.Frames(2));
+  EXPECT_EQ(WindowCount(), 2);
+}
+
+}  // namespace

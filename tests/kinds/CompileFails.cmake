@@ -1,0 +1,25 @@
+# Compiles HandlerSlips.cpp with SLIP set; passes when the build fails and the compiler's
+# message holds every part of EXPECT ("|"-separated), or, for SLIP 0, when it compiles.
+#   cmake -DCXX=... -DSOURCE=... -DINCLUDES=a;b -DSLIP=n -DEXPECT=... -P CompileFails.cmake
+set(args -std=c++20 -fsyntax-only -DSLIP=${SLIP})
+foreach(dir ${INCLUDES})
+  list(APPEND args -I${dir})
+endforeach()
+execute_process(COMMAND ${CXX} ${args} ${SOURCE} RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(SLIP EQUAL 0)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the kind without a slip does not compile:\n${out}")
+  endif()
+  return()
+endif()
+if(status EQUAL 0)
+  message(FATAL_ERROR "slip ${SLIP} compiled: the compiler did not catch it")
+endif()
+string(REPLACE "|" ";" EXPECT "${EXPECT}")
+foreach(expected ${EXPECT})
+  string(FIND "${out}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "slip ${SLIP}: the compiler's message lacks \"${expected}\":\n${out}")
+  endif()
+endforeach()
