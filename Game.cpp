@@ -23,6 +23,8 @@ namespace {
 Step programStep = nullptr;
 }  // namespace
 
+void SetStep(Step step) { programStep = step; }
+
 void InitTypeState() {
   TApp::InitState();
   TGraphicsHandle::InitState();

@@ -27,14 +27,16 @@ extern Platform::Ref<TUIWindow> TestWindow2;
 
 namespace Game {
 
+// The code a program runs in every frame (see above).
+using Step = void (*)();
+
+// Sets the step the frames run (OpenShell does; this is for start-ups without it).
+void SetStep(Step step);
 // Gives every type's type-level state its initial value (the interface kinds': those of
 // UIDispatch::Active), and leaves the frame without a step.
 void InitTypeState();
 // Creates the demonstration windows and their widgets.
 void CreateDemoWindows();
-// The code a program runs in every frame (see above).
-using Step = void (*)();
-
 // The start-up up to open graphics: program folder, the interface kinds the program runs
 // with (the shell's, or a program's own list: DispatchFor<TUIKinds::With<...>>) and its step
 // (none: nullptr), type-level state, data directories, the graphics window. False when the

@@ -3,6 +3,7 @@
 // what it held after start-up.
 //
 //   varnel_soak [--frames N] [--null] [--max-growth-kib K] [--plant-leak KIND]
+//   varnel_soak --dialogs CYCLES [--null]
 //
 // By default the real start-up and frames run on the real renderer offscreen; --null runs
 // the same logic on the null graphics driver (no pixels), which is what makes a million
@@ -22,6 +23,13 @@
 //
 // --plant-leak heap|texture|image|list loses one small block, texture or image, or lists one
 // more entry in a panel, every 10th frame: the run must then fail and name what grew.
+//
+// --dialogs runs the demonstration with a step of its own that opens a dialog (a window with a
+// button) and closes it again, CYCLES times, four frames a cycle, as a game does while it
+// runs. In the frame after each opening the step reads the frame back before it is presented
+// and checks that it shows the dialog's title bar and the Test Window's exactly: rendering
+// the dialog's looks left the frame whole. At the end the program must hold exactly what it
+// held after the first cycle: every dialog was freed.
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,6 +42,7 @@
 
 #include "Census.h"
 #include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIKinds.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
@@ -189,6 +198,107 @@ class Soak {
   std::vector<const TUIWindow*> created_;
 };
 
+// The dialog soak's program: the demonstration, and a step that opens and closes a dialog.
+namespace Dialogs {
+
+Platform::Ref<TUIWindow> dialog;
+long stepped = 0;
+bool checkPictures = true;
+std::string broken;
+
+void Build() {
+  dialog = TUIWindow::Create(300, 260, 300, 100, "Dialog", 0);
+  dialog->AddButton(100, 40, 100, 24, "OK", 0);
+}
+
+// Where the frame, read back now, differs from the look's top 20 rows (its title bar) at
+// the look's place; empty when it does not.
+std::string TitleBarDiffers(const TUIWindow& window) {
+  const Platform::Ref<Platform::TPixmap> frame = Platform::GrabPixmap(window.X, window.Y, window.W, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < window.W; ++x)
+      if (ImageAlpha(window.Img, x, y) != 0 && PixelOf(frame, x, y) != ImageRgb(window.Img, x, y))
+        return "\"" + window.Text[0] + "\" is not whole at (" + std::to_string(window.X + x) +
+               ", " + std::to_string(window.Y + y) + ")";
+  return {};
+}
+
+void Step() {
+  switch (stepped++ % 4) {
+    case 0:
+      TInterface::Open(&Build);
+      break;
+    case 1:  // opened at this frame's start, and drawn in it
+      if (!dialog || TUIWindow::WindowList->Count() != 3) {
+        broken = "the dialog did not open";
+      } else if (checkPictures && broken.empty()) {
+        broken = TitleBarDiffers(*dialog);
+        if (broken.empty()) broken = TitleBarDiffers(*TestWindow);
+      }
+      break;
+    case 2:
+      TInterface::Close(dialog);
+      dialog = nullptr;
+      break;
+    case 3:
+      if (TUIWindow::WindowList->Count() != 2) broken = "the dialog did not close";
+      break;
+  }
+}
+
+bool Startup() {
+  if (!Game::OpenShell(DispatchFor<TUIKinds>, &Step)) return false;
+  TInterface::Init();
+  Game::CreateDemoWindows();
+  return true;
+}
+
+// The dialog cycles; the exit status.
+int Run(long cycles, bool null) {
+  std::unique_ptr<FrameHarness> program;
+  if (null) {
+    if (!StartNull()) return 1;
+    Game::SetStep(&Step);
+    checkPictures = false;  // the null driver reads back only the clear colour
+  } else {
+    program = std::make_unique<FrameHarness>();
+    program->KeepPixels(false);
+    if (!program->Start(&Startup)) {
+      std::fprintf(stderr, "varnel_soak: cannot open the graphics\n");
+      return 1;
+    }
+  }
+  TCensus afterFirst;
+  for (long cycle = 0; cycle < cycles; ++cycle) {
+    for (int i = 0; i < 4; ++i) {
+      // The pointer rests on the dialog's button, so the dialog is hovered while it stands.
+      Platform::PostPointer(450, 320);
+      if (Game::ExitRequested()) broken = "the exit test ended the program";
+      Game::Frame();
+      if (!broken.empty()) {
+        std::fprintf(stderr, "varnel_soak: cycle %ld: %s\n", cycle, broken.c_str());
+        return 1;
+      }
+    }
+    if (cycle == 0) afterFirst = TakeCensus();
+  }
+  const TCensus end = TakeCensus();
+  if (const std::string changes = CensusChanges(afterFirst, end); !changes.empty()) {
+    std::fprintf(stderr, "varnel_soak: after %ld dialogs the program holds more: %s\n", cycles,
+                 changes.c_str());
+    return 1;
+  }
+  std::printf(
+      "varnel_soak: %ld dialogs opened and closed on the %s driver%s; the program holds what it "
+      "held after the first: %lld heap blocks of %lld bytes, %lld textures, %lld images\n",
+      cycles, null ? "null" : "GL", checkPictures ? ", every opening frame whole" : "",
+      end.heapBlocks, end.heapBytes, static_cast<long long>(end.platform.Textures),
+      static_cast<long long>(end.platform.Images));
+  return 0;
+}
+
+}  // namespace Dialogs
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
@@ -203,6 +313,7 @@ int main(int argc, char** argv) {
   long frames = 1000000;
   long maxGrowthKiB = 2048;
   bool null = false;
+  long dialogs = 0;
   Leak leak = Leak::None;
   const std::pair<const char*, Leak> leakNames[] = {{"heap", Leak::Heap},
                                                     {"texture", Leak::Texture},
@@ -213,6 +324,8 @@ int main(int argc, char** argv) {
       frames = std::atol(argv[++i]);
     } else if (!std::strcmp(argv[i], "--max-growth-kib") && i + 1 < argc) {
       maxGrowthKiB = std::atol(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--dialogs") && i + 1 < argc) {
+      dialogs = std::atol(argv[++i]);
     } else if (!std::strcmp(argv[i], "--null")) {
       null = true;
     } else if (!std::strcmp(argv[i], "--plant-leak") && i + 1 < argc) {
@@ -226,11 +339,13 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--frames N] [--null] [--max-growth-kib K] [--plant-leak KIND]\n",
-                   argv[0]);
+                   "usage: %s [--frames N] [--null] [--max-growth-kib K] [--plant-leak KIND]\n"
+                   "       %s --dialogs CYCLES [--null]\n",
+                   argv[0], argv[0]);
       return 2;
     }
   }
+  if (dialogs > 0) return Dialogs::Run(dialogs, null);
   if (frames < 200) frames = 200;
   const long sampleAt = frames >= 100000 ? 10000 : frames / 10;
 
