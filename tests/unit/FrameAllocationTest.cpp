@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCounter.h"
+#include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Game.h"
 #include "LogicFixture.h"
@@ -36,6 +38,37 @@ TEST_F(FrameAllocation, HoverPressDragAndClickFramesAllocateNothing) {
 
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(Child<TUIProgBar>(TestWindow2, 2)->Progress, 50) << "the click frames did run";
+}
+
+// A program that listens: its step asks after widgets and reads every notice.
+int heard = 0;
+const TUIButton* listenedTo = nullptr;
+void Listen() {
+  if (UINotices::From(listenedTo)) ++heard;
+  for (const UINotice& notice : UINotices::All()) heard += notice.Value > 0 ? 1 : 0;
+}
+
+TEST_F(FrameAllocation, AProgramListeningToItsWidgetsAllocatesNothingEither) {
+  Game::CreateDemoWindows();
+  Game::SetStep(&Listen);
+  listenedTo = Child<TUIButton>(TestWindow, 0);
+  Step(0, 0, false);
+  heard = 0;
+
+  AllocationCounter::Start();
+  for (int round = 0; round < 3; ++round) {
+    Step(150, 140, true);  // click Test Window's button: its notice
+    Step(150, 140, true);
+    Step(150, 140, true);
+    Step(150, 140, false);
+    Step(266, 270, true);  // click the progress bar: its notice, with a value
+    Step(266, 270, true);
+    Step(266, 270, false);
+  }
+  const long allocations = AllocationCounter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(heard, 6) << "the step heard every click";
 }
 
 }  // namespace
