@@ -1,11 +1,12 @@
 // varnel_frames: the program's start-up and frames, timed in a real window on $DISPLAY.
 //
-//   varnel_frames [--seconds S | --frames F] [--windows N | --empty] [--drag]
+//   varnel_frames [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen]
 //
 // The timed frame is the program's own frame without the clock's same-millisecond sleep:
 // the exit test (which collects the window system's events), the mouse, the interface,
 // Flip and Cls. Unpaced. Prints one "name value" pair per line; after the run it also times
-// the two kinds of input query (the frame's first, which collects the window system's events,
+// the two kinds of input query (--listen: the frames run a step, as a game built on the shell
+// does, that asks after the front window's widgets and reads every notice) (the frame's first, which collects the window system's events,
 // and the rest, which read the frame's snapshot).
 #include <algorithm>
 #include <array>
@@ -41,10 +42,12 @@ struct Options {
   int windows = 0;
   Bench::Scene scene = Bench::Scene::Demonstration;
   bool drag = false;
+  bool listen = false;
 };
 
 [[noreturn]] void Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag]\n",
+  std::fprintf(stderr,
+               "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen]\n",
                program);
   std::exit(2);
 }
@@ -56,6 +59,8 @@ Options Parse(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (arg == "--drag") {
       o.drag = true;
+    } else if (arg == "--listen") {
+      o.listen = true;
     } else if (arg == "--empty") {
       o.scene = Bench::Scene::Empty;
     } else if (value && arg == "--seconds" && (o.seconds = std::atof(value)) > 0) {
@@ -138,6 +143,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Bench::CreateScene(o.scene, o.windows);
+  if (o.listen) Game::SetStep(&Bench::Listen);
   std::printf("video_driver %s\n", Platform::VideoDriverName().c_str());
 
   long step = 0;

@@ -8,6 +8,7 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Game.h"
 #include "Platform/Input.h"
 #include "Platform/List.h"
@@ -53,6 +54,14 @@ void CreateScene(Scene scene, int windows) {
   TInterface::Init();
   if (scene == Scene::Demonstration) return Game::CreateDemoWindows();
   for (int i = 1; i <= windows; ++i) CreateBigWindowCopy(i);
+}
+
+void Listen() {
+  static volatile long heard = 0;
+  if (const TUIWindow* window = FrontWindow())
+    for (const auto& child : *window->Panel->ChildList)
+      if (UINotices::From(child.get())) heard = heard + 1;
+  for (const UINotice& notice : UINotices::All()) heard = heard + notice.Value;
 }
 
 void DragStep(long step) {

@@ -14,6 +14,10 @@ enum class Scene { Demonstration, Windows, Empty };
 // Scene::Windows only.
 void CreateScene(Scene scene, int windows);
 
+// A game's step: asks whether each widget of the front window told anything this frame and
+// reads every notice.
+void Listen();
+
 // Posts the pointer and left button for script step `step` (0, 1, 2, ...).
 void DragStep(long step);
 
