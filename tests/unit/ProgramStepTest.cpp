@@ -4,6 +4,7 @@
 // (200, 200), its progress bar at (216, 266), 100 x 20.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
