@@ -23,13 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <span>
 #include <string_view>
 
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIKind.h"
-#include "Class/Interface/UINotices.h"
 #include "Game.h"
 #include "Pixels.h"
 #include "Platform/Image.h"
@@ -81,14 +79,6 @@ class FrameHarness {
     }
     const UIRect area = widget->HitArea();
     return Click(area.X + area.W / 2, area.Y + area.H / 2);
-  }
-
-  // What the widgets told the program in the last frame (UINotices.h), and the first notice
-  // from `widget` among them or nullptr.
-  static std::span<const UINotice> Notices() { return UINotices::All(); }
-  template <class T>
-  static const UINotice* NoticeFrom(const T* widget) {
-    return UINotices::From(widget);
   }
 
   // The n-th widget of kind T (from 0, counting only T's) in the window's panel; nullptr, and

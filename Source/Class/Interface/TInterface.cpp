@@ -1,13 +1,14 @@
 #include "Class/Interface/TInterface.h"
 
+#include <utility>
+#include <vector>
+
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TMouse.h"
 #include "Global/Constants.h"
-
-#include <utility>
 
 namespace {
 // What the game asked for during a frame. Cleared, never shrunk: the capacity stays, so a

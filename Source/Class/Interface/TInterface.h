@@ -13,7 +13,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "Platform/Object.h"
 

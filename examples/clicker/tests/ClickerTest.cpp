@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Class/Interface/UINotices.h"
 #include "Class/TApp.h"
 #include "Clicker.h"
 #include "FrameHarness.h"
@@ -53,7 +54,7 @@ TEST_F(ClickerGame, StartsAtNoPointsWithTheAutoClickerOff) {
 TEST_F(ClickerGame, EachClickOnClickAddsAPointShownFromTheNextFrame) {
   for (int points = 1; points <= 3; ++points) {
     ASSERT_TRUE(program.Click(Clicker::ClickButton.get()));
-    ASSERT_NE(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+    ASSERT_NE(UINotices::From(Clicker::ClickButton), nullptr);
     EXPECT_EQ(State().Score, points);
   }
   ASSERT_TRUE(program.Frame());
@@ -67,7 +68,7 @@ TEST_F(ClickerGame, OnlyAPressHeldAndLetGoOnClickIsAClick) {
   ASSERT_TRUE(program.PressAt(onX, onY));
   ASSERT_TRUE(program.Pointer(onX, onY + 200).Frame());
   ASSERT_TRUE(program.Release().Frame());
-  EXPECT_EQ(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+  EXPECT_EQ(UINotices::From(Clicker::ClickButton), nullptr);
   // Hovering frames, in which the button gets the release without holding the pointer.
   ASSERT_TRUE(program.Pointer(onX, onY).Frames(5));
   EXPECT_EQ(State().Score, 0);
@@ -76,19 +77,19 @@ TEST_F(ClickerGame, OnlyAPressHeldAndLetGoOnClickIsAClick) {
   ASSERT_TRUE(program.PressAt(onX + 200, onY));
   ASSERT_TRUE(program.Pointer(onX, onY).Frame());
   ASSERT_TRUE(program.Release().Frame());
-  EXPECT_NE(program.NoticeFrom(Clicker::ClickButton.get()), nullptr);
+  EXPECT_NE(UINotices::From(Clicker::ClickButton), nullptr);
   EXPECT_EQ(State().Score, 1);
 }
 
 TEST_F(ClickerGame, TheBarSetsTheRateAndTheClockTurnsItIntoPoints) {
   const TUIProgBar& bar = *Clicker::RateBar;
   ASSERT_TRUE(program.PressAt(bar.X + bar.W - 2, bar.Y + 10));  // the last column: 100 %
-  const UINotice* set = program.NoticeFrom(&bar);
+  const UINotice* set = UINotices::From(&bar);
   ASSERT_NE(set, nullptr) << "told in the frame of the hit";
   EXPECT_EQ(set->Value, 100);
   EXPECT_EQ(State().Rate, 100);
   ASSERT_TRUE(program.Release().Frame());
-  EXPECT_EQ(program.NoticeFrom(&bar), nullptr) << "and only in that frame";
+  EXPECT_EQ(UINotices::From(&bar), nullptr) << "and only in that frame";
 
   const int startTime = TApp::Time(), startScore = State().Score;
   const long long startWork = State().Work;
