@@ -6,8 +6,8 @@
 // the exit test (which collects the window system's events), the mouse, the interface,
 // Flip and Cls. Unpaced. Prints one "name value" pair per line; after the run it also times
 // the two kinds of input query (--listen: the frames run a step, as a game built on the shell
-// does, that asks after the front window's widgets and reads every notice) (the frame's first, which collects the window system's events,
-// and the rest, which read the frame's snapshot).
+// does, that asks after the front window's widgets and reads every notice) (the frame's first,
+// which collects the window system's events, and the rest, which read the frame's snapshot).
 #include <algorithm>
 #include <array>
 #include <chrono>

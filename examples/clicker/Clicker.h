@@ -23,9 +23,9 @@ namespace Clicker {
 // The game's state.
 struct TState {
   int Score = 0;
-  int Rate = 0;       // the auto-clicker, 0 to 100: the bar's last value
-  long long Work = 0;  // rate x milliseconds not yet turned into points (10,000 per point)
-  int LastTime = 0;   // the clock's time at the last step
+  int Rate = 0;         // the auto-clicker, 0 to 100: the bar's last value
+  long long Work = 0;   // rate x milliseconds not yet turned into points (10,000 per point)
+  int LastTime = 0;     // the clock's time at the last step
   bool Timing = false;  // false until the first step has read the clock
   bool Asking = false;  // the dialog is open, or asked to open
 };

@@ -214,7 +214,8 @@ void Build() {
 // Where the frame, read back now, differs from the look's top 20 rows (its title bar) at
 // the look's place; empty when it does not.
 std::string TitleBarDiffers(const TUIWindow& window) {
-  const Platform::Ref<Platform::TPixmap> frame = Platform::GrabPixmap(window.X, window.Y, window.W, 20);
+  const Platform::Ref<Platform::TPixmap> frame =
+      Platform::GrabPixmap(window.X, window.Y, window.W, 20);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < window.W; ++x)
       if (ImageAlpha(window.Img, x, y) != 0 && PixelOf(frame, x, y) != ImageRgb(window.Img, x, y))

@@ -155,8 +155,8 @@ bool Covered(std::initializer_list<FrameHarness::Placed> covers, int x, int y) {
   for (const FrameHarness::Placed& cover : covers) {
     const int cx = x - cover.x, cy = y - cover.y;
     if (!cover.look && cx >= 0 && cy >= 0 && cx < cover.w && cy < cover.h) return true;
-    if (cover.look && cx >= 0 && cy >= 0 && cx < cover.look->Width() &&
-        cy < cover.look->Height() && ImageAlpha(cover.look, cx, cy) != 0)
+    if (cover.look && cx >= 0 && cy >= 0 && cx < cover.look->Width() && cy < cover.look->Height() &&
+        ImageAlpha(cover.look, cx, cy) != 0)
       return true;
   }
   return false;
@@ -206,9 +206,9 @@ bool Covered(std::initializer_list<FrameHarness::Placed> covers, int x, int y) {
       }
   }
   if (differ == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differ << " pixels of \"" << text << "\" at (" << x
-                                       << ", " << y << ") are not as drawn in "
-                                       << ::testing::PrintToString(colour) << ";" << first;
+  return ::testing::AssertionFailure()
+         << differ << " pixels of \"" << text << "\" at (" << x << ", " << y
+         << ") are not as drawn in " << ::testing::PrintToString(colour) << ";" << first;
 }
 
 ::testing::AssertionResult FrameHarness::RegionIs(int x, int y, int w, int h, const Rgb& colour,

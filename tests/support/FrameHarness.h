@@ -71,7 +71,7 @@ class FrameHarness {
   bool Drag(int fromX, int fromY, int toX, int toY, int steps = 1);
   // Click at the middle of where the widget is hit (its HitArea, from the last frame).
   template <class K>
-    requires UIKind::Hittable<K>
+  requires UIKind::Hittable<K>
   bool Click(const K* widget) {
     if (!widget) {
       ADD_FAILURE() << "no widget to click";

@@ -5,8 +5,8 @@
 #include "AllocationCounter.h"
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIProgBar.h"
-#include "Class/Interface/UINotices.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Game.h"
 #include "LogicFixture.h"
 

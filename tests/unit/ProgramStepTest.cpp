@@ -27,7 +27,9 @@ struct Seen {
   std::vector<UINotice> notices;
 };
 std::vector<Seen> seen;
-void Record() { seen.push_back({TApp::Time(), {UINotices::All().begin(), UINotices::All().end()}}); }
+void Record() {
+  seen.push_back({TApp::Time(), {UINotices::All().begin(), UINotices::All().end()}});
+}
 
 class ProgramStep : public LogicFixture {
  protected:
@@ -60,7 +62,8 @@ TEST_F(ProgramStep, AButtonTellsAClickOnlyWhenLetGoOverItAfterHoldingThePointer)
     bool click;
   } cases[] = {
       {"pressed and let go on it", {{150, 140, 1}, {150, 140, 1}, {150, 140, 0}}, true},
-      {"held long, moved about on it", {{150, 140, 1}, {150, 140, 1}, {120, 150, 1}, {200, 141, 0}},
+      {"held long, moved about on it",
+       {{150, 140, 1}, {150, 140, 1}, {120, 150, 1}, {200, 141, 0}},
        true},
       {"let go off it", {{150, 140, 1}, {150, 140, 1}, {150, 200, 1}, {150, 200, 0}}, false},
       {"let go off it, over another window", {{150, 140, 1}, {150, 140, 1}, {300, 300, 0}}, false},

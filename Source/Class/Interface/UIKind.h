@@ -146,26 +146,31 @@ consteval bool Check() {
   // Stated, so the member must be there in its form; there, so it must be stated.
   static_assert(!(HandlesOf<K>() & OnMouseLeave) || Leaves<K>,
                 "OnMouseLeave is stated in the kind's Handles: it needs void OnMouseLeave()");
-  static_assert(!requires { &K::OnMouseLeave; } || (HandlesOf<K>() & OnMouseLeave),
-                "OnMouseLeave is not stated in the kind's Handles: add UIKind::OnMouseLeave");
+  static_assert(
+      !requires { &K::OnMouseLeave; } || (HandlesOf<K>() & OnMouseLeave),
+      "OnMouseLeave is not stated in the kind's Handles: add UIKind::OnMouseLeave");
   static_assert(!(HandlesOf<K>() & OnMouseOver) || Hovers<K>,
                 "OnMouseOver is stated in the kind's Handles: it needs void OnMouseOver()");
-  static_assert(!requires { &K::OnMouseOver; } || (HandlesOf<K>() & OnMouseOver),
-                "OnMouseOver is not stated in the kind's Handles: add UIKind::OnMouseOver");
+  static_assert(
+      !requires { &K::OnMouseOver; } || (HandlesOf<K>() & OnMouseOver),
+      "OnMouseOver is not stated in the kind's Handles: add UIKind::OnMouseOver");
   static_assert(!(HandlesOf<K>() & OnMouseHit) || TakesHit<K>,
                 "OnMouseHit is stated in the kind's Handles: it needs int OnMouseHit(), "
                 "returning 0");
-  static_assert(!requires { &K::OnMouseHit; } || (HandlesOf<K>() & OnMouseHit),
-                "OnMouseHit is not stated in the kind's Handles: add UIKind::OnMouseHit");
+  static_assert(
+      !requires { &K::OnMouseHit; } || (HandlesOf<K>() & OnMouseHit),
+      "OnMouseHit is not stated in the kind's Handles: add UIKind::OnMouseHit");
   static_assert(!(HandlesOf<K>() & OnMouseDown) || HeldDown<K>,
                 "OnMouseDown is stated in the kind's Handles: it needs void OnMouseDown()");
-  static_assert(!requires { &K::OnMouseDown; } || (HandlesOf<K>() & OnMouseDown),
-                "OnMouseDown is not stated in the kind's Handles: add UIKind::OnMouseDown");
+  static_assert(
+      !requires { &K::OnMouseDown; } || (HandlesOf<K>() & OnMouseDown),
+      "OnMouseDown is not stated in the kind's Handles: add UIKind::OnMouseDown");
   static_assert(!(HandlesOf<K>() & OnMouseRelease) || Released<K>,
                 "OnMouseRelease is stated in the kind's Handles: it needs "
                 "void OnMouseRelease(int Locked)");
-  static_assert(!requires { &K::OnMouseRelease; } || (HandlesOf<K>() & OnMouseRelease),
-                "OnMouseRelease is not stated in the kind's Handles: add UIKind::OnMouseRelease");
+  static_assert(
+      !requires { &K::OnMouseRelease; } || (HandlesOf<K>() & OnMouseRelease),
+      "OnMouseRelease is not stated in the kind's Handles: add UIKind::OnMouseRelease");
   return true;
 }
 

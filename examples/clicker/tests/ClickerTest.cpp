@@ -125,12 +125,13 @@ TEST_F(ClickerGame, ResetAsksInADialogThatOpensWholeInTheNextFrame) {
                                  {{yes.Img[0], 408, 390}, {no.Img[0], 536, 390}}));
   EXPECT_TRUE(program.Shows(yes.Img[0], 408, 390));
   EXPECT_TRUE(program.Shows(no.Img[0], 536, 390));
-  EXPECT_TRUE(program.ShowsUnder(Clicker::Window->Img, 312, 284,
-                                 {{dialog.Img, dialog.X, dialog.Y},
-                                  {nullptr, 330, 322, 8 * 8, 16},
-                                  {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
-                                  {Clicker::RateBar->Img[0], 330, 394},
-                                  {Clicker::ResetButton->Img[0], 594, 446}}));
+  EXPECT_TRUE(
+      program.ShowsUnder(Clicker::Window->Img, 312, 284,
+                         {{dialog.Img, dialog.X, dialog.Y},
+                          {nullptr, 330, 322, 8 * 8, 16},
+                          {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
+                          {Clicker::RateBar->Img[0], 330, 394},
+                          {Clicker::ResetButton->Img[0], 594, 446}}));
   // The score is drawn in the game's window, so the dialog in front covers its last rows.
   EXPECT_FALSE(ShowsScore("Score: 1"));
 }
@@ -152,11 +153,12 @@ TEST_F(ClickerGame, NoKeepsTheScoreYesClearsItAndEitherClosesAndFreesTheDialog) 
     EXPECT_EQ(WindowCount(), 1);
     EXPECT_TRUE(dialog.expired()) << "the interface let go of the dialog";
     EXPECT_TRUE(answer.expired()) << "and of its widgets";
-    EXPECT_TRUE(program.ShowsUnder(Clicker::Window->Img, 312, 284,
-                                   {{nullptr, 330, 322, 8 * 8, 16},
-                                    {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
-                                    {Clicker::RateBar->Img[0], 330, 394},
-                                    {Clicker::ResetButton->Img[0], 594, 446}}))
+    EXPECT_TRUE(
+        program.ShowsUnder(Clicker::Window->Img, 312, 284,
+                           {{nullptr, 330, 322, 8 * 8, 16},
+                            {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
+                            {Clicker::RateBar->Img[0], 330, 394},
+                            {Clicker::ResetButton->Img[0], 594, 446}}))
         << "where the dialog was, the game's window again";
   }
 }
