@@ -99,6 +99,28 @@ std::string StartupFailureLine(const std::string& reason) {
   return line + '\n';
 }
 
+void SitOutUnseenSpan() {
+  // The clock stands still meanwhile, so that the next frame's speed factor is an ordinary
+  // frame's; a clock the program paused itself stays paused.
+  const bool pausing = TApp::PauseTime == 0;
+  if (pausing) TApp::Pause();
+  Platform::WaitUntilShown();
+  if (pausing) TApp::Resume();
+  // The wait let go of any held press; the pointer's travel meanwhile is no movement, so the
+  // drag that the release ends stays where it was.
+  TMouse::LastPosition[0] = Platform::MouseX();
+  TMouse::LastPosition[1] = Platform::MouseY();
+}
+
+bool Turn() {
+  if (ExitRequested()) return false;
+  if (Platform::WindowShown())
+    Frame();
+  else
+    SitOutUnseenSpan();
+  return true;
+}
+
 void Run() { Run(&Startup); }
 
 void Run(bool (*startup)()) {
@@ -106,7 +128,8 @@ void Run(bool (*startup)()) {
     std::fputs(StartupFailureLine(Platform::GraphicsError()).c_str(), stderr);
     Platform::End(1);
   }
-  while (!ExitRequested()) Frame();
+  while (Turn()) {
+  }
   TApp::Close();
 }
 

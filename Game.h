@@ -55,8 +55,16 @@ void UpdateAndPresent();
 // The line Run writes on stderr when the graphics cannot open: one line, ending in a newline,
 // whatever the reason holds (a driver's message or a shader log can span several lines).
 std::string StartupFailureLine(const std::string& reason);
-// Start-up, frames until the exit test ends them, then the end of the process: status 0,
-// or 1 with one line on stderr when the graphics window cannot be opened.
+// While the window cannot be seen (minimized, or a hidden page): no frames, the clock paused,
+// the window system's events taken in, until it can be seen again or closing is requested.
+// The program's step does not run meanwhile; TApp::Time jumps by the span at the next frame,
+// whose speed factor is an ordinary frame's.
+void SitOutUnseenSpan();
+// One turn of the program's loop: false when the exit test ends the program; else a frame
+// while the window can be seen, or SitOutUnseenSpan while it cannot.
+bool Turn();
+// Start-up, turns until the exit test ends them, then the end of the process: status 0, or 1 with
+// one line on stderr when the graphics window cannot be opened.
 [[noreturn]] void Run();
 // The same with a program's own start-up in place of Startup: OpenShell, TInterface::Init,
 // then its windows; false when the graphics cannot open.

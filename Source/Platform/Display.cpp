@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -30,6 +32,15 @@ std::string DisplayName() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
     if (HasEnv(name)) return std::string(name) + "=" + SDL_getenv(name);
   return "the display";
+}
+
+// Plain short sleeps, not SDL's wait: to wake a waiting thread SDL sends its window an X
+// client message through a second connection, and once the window is gone (a close request
+// right after minimizing) that message fails and Xlib's default handler ends the program with
+// status 1. A look at the queue every 10 ms costs next to nothing and brings frames back
+// within a frame's time.
+void SleepUntilEvent(int milliseconds) {
+  SDL_Delay(static_cast<Uint32>(std::min(milliseconds, 10)));
 }
 
 }  // namespace Platform

@@ -14,5 +14,10 @@ namespace Platform {
 bool ChooseVideoDriver(std::string& reason);
 // The display the window goes to, as the user named it ("DISPLAY=:1"), for messages.
 std::string DisplayName();
+// Sleeps until the window system may have an event for the program, for the time at most,
+// taking no processor time to speak of; the events stay queued for the next poll. A platform
+// that cannot wake on an event sleeps a short while instead. (WaitForEvent in
+// System.h calls it, unless a test replaced the sleep.)
+void SleepUntilEvent(int milliseconds);
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include "Platform/Display.h"
 
+#include <SDL.h>
+
 namespace Platform {
 
 // Windows always has its desktop, and SDL tries its own driver first. DISPLAY and
@@ -8,5 +10,7 @@ namespace Platform {
 bool ChooseVideoDriver(std::string&) { return true; }
 
 std::string DisplayName() { return "the Windows desktop"; }
+
+void SleepUntilEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 }  // namespace Platform

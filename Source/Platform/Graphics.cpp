@@ -9,6 +9,7 @@
 #include "Platform/Input.h"
 #include "Platform/PointerSource.h"
 #include "Platform/Renderer.h"
+#include "Platform/System.h"
 
 namespace Platform {
 
@@ -120,6 +121,24 @@ bool GraphicsOpen() { return ws.open; }
 bool WindowHasFocus() {
   return ws.window && (SDL_GetWindowFlags(ws.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
+bool WindowShown() {
+  constexpr Uint32 kUnseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
+  return !ws.window || (SDL_GetWindowFlags(ws.window) & kUnseen) == 0;
+}
+
+void WaitUntilShown() {
+  if (WindowShown()) return;
+  PostFocusChange();
+  // Waking now and then costs nothing to speak of, and holds even where a signal's close
+  // request is only seen by polling.
+  constexpr int kWakeMs = 250;
+  while (!WindowShown() && !CloseRequestPending()) {
+    WaitForEvent(kWakeMs);
+    PumpEvents();
+  }
+  NewInputFrame();
+}
+
 int GraphicsWidth() { return ws.open ? ws.width : 0; }
 int GraphicsHeight() { return ws.open ? ws.height : 0; }
 

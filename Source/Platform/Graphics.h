@@ -43,6 +43,15 @@ std::string GLDriverName();
 bool GraphicsOpen();
 // Whether the window has the input focus, as of the last events taken in.
 bool WindowHasFocus();
+// Whether the window system shows the window: false while it is minimized or hidden (a page
+// the browser hides). A covered window counts as shown (SDL cannot tell); so does every
+// windowless or offscreen run, where nothing is ever hidden.
+bool WindowShown();
+// Returns once the window is shown again or closing was requested (a close box, SIGINT,
+// SIGTERM), and at once when it is shown. Meanwhile it draws nothing and sleeps on the window
+// system's events, taking them in as frames do. A press held when the window went away is let
+// go, as when the focus leaves, so that no drag follows the pointer's travel meanwhile.
+void WaitUntilShown();
 // Closes the window and its context (images made their textures again when next drawn).
 void EndGraphics();
 // Makes every GPU object again from what main memory keeps (shaders, buffers, the font, every

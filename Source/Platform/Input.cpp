@@ -84,6 +84,8 @@ void PostKeyDown(int key) {
 
 void PostCloseRequest() { state.closeRequested = true; }
 
+bool CloseRequestPending() { return state.closeRequested; }
+
 void PostFocusChange() {
   state.buttons.fill(false);
   state.wheel = 0;

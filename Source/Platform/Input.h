@@ -16,6 +16,8 @@ namespace Platform {
 int KeyHit(int key);
 // Non-zero when closing the application was requested since the previous call; clears it.
 int AppTerminate();
+// Whether a close request is pending, without taking it in or clearing it.
+bool CloseRequestPending();
 // Pointer position in window pixels; outside the window while a button is held.
 int MouseX();
 int MouseY();

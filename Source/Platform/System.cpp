@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Platform/Clock.h"
+#include "Platform/Display.h"
 #include "Platform/ProcessEnd.h"
 
 namespace Platform {
@@ -26,6 +27,11 @@ int Millisecs() {
 void Delay(int ms) {
   if (fakeSleep) return fakeSleep(ms);
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void WaitForEvent(int ms) {
+  if (fakeSleep) return fakeSleep(ms);
+  SleepUntilEvent(ms);
 }
 
 void SetTimeSource(std::function<int()> now, std::function<void(int)> sleep) {

@@ -16,6 +16,10 @@ namespace Platform {
 int Millisecs();
 // Suspends the calling thread for ms milliseconds (nothing for ms <= 0).
 void Delay(int ms);
+// Sleeps until the window system has an event for the program, or for ms milliseconds at
+// most, taking no processor time meanwhile; the events stay queued. A replaced sleep stands
+// in for it, so that a test's sleep can be what brings the event.
+void WaitForEvent(int ms);
 // Replaces the clock and the sleep; empty functions restore the real ones.
 void SetTimeSource(std::function<int()> now, std::function<void(int)> sleep);
 

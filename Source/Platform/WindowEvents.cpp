@@ -24,6 +24,17 @@ Uint8 SdlButton(int button) {
 bool QueueWindowEvent(WindowEvent kind, int value, int x, int y) {
   SDL_Event event{};
   switch (kind) {
+    case WindowEvent::Hidden:
+    case WindowEvent::Shown: {
+      // Hiding goes through SDL's window itself, which notes the state and queues the event.
+      SDL_Window* window = SDL_GL_GetCurrentWindow();
+      if (!window) return false;
+      if (kind == WindowEvent::Hidden)
+        SDL_HideWindow(window);
+      else
+        SDL_ShowWindow(window);
+      return true;
+    }
     case WindowEvent::Quit:
       event.type = SDL_QUIT;
       break;

@@ -19,6 +19,8 @@ enum class WindowEvent {
   ButtonUp,      // likewise
   Wheel,         // value: notches, positive away from the user
   WheelFlipped,  // value: notches, reported the other way round by a "natural" scroll setting
+  Hidden,        // the window manager hid the window (as when it is minimized)
+  Shown,         // and showed it again
 };
 
 // Queues the event; false when the window system's queue does not take it.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -143,8 +145,8 @@ std::string Session::WaitForWindow(const std::string& pattern, Process& client, 
       throw std::runtime_error(std::string(what) + " ended before showing its window:\n" +
                                ErrorOutput());
     if (Clock::now() >= deadline)
-      throw std::runtime_error(std::string("no visible window named ") + pattern +
-                               " appeared; " + UnmappedWindows(pattern));
+      throw std::runtime_error(std::string("no visible window named ") + pattern + " appeared; " +
+                               UnmappedWindows(pattern));
     RunResult found =
         Run({"xdotool", "search", "--onlyvisible", "--name", pattern}, Env(), kToolTimeout);
     std::istringstream ids(found.out);
@@ -161,8 +163,9 @@ std::string Session::UnmappedWindows(const std::string& pattern) {
   for (std::string id; ids >> id;) {
     RunResult info = Run({"xwininfo", "-id", id}, Env(), kToolTimeout);
     const std::size_t at = info.out.find("Map State:");
-    const std::string state =
-        at == std::string::npos ? "unknown" : info.out.substr(at + 11, info.out.find('\n', at) - at - 11);
+    const std::string state = at == std::string::npos
+                                  ? "unknown"
+                                  : info.out.substr(at + 11, info.out.find('\n', at) - at - 11);
     report += "window " + id + " exists, map state " + state + "; ";
   }
   return report.empty() ? "none exists, mapped or not" : report;
@@ -237,6 +240,61 @@ std::string Session::OpenOtherClient() {
   // Below the program's window, where screenshots of it never show it.
   Xdotool({"windowmove", "--sync", window, "0", std::to_string(kScreenHeight - 100)});
   return window;
+}
+
+void Session::Minimize() {
+  Xdotool({"windowminimize", window_});
+  WaitForWindowState("Iconic");
+}
+
+void Session::Restore() {
+  Xdotool({"windowactivate", window_});
+  WaitForWindowState("Normal");
+  // For a moment after the window manager maps it again, reading the window's pixels fails
+  // ("resource temporarily unavailable"): the window is back once a screenshot can be taken.
+  const Clock::time_point deadline = Clock::now() + 10s;
+  for (;;) {
+    RunResult shot =
+        Run({"import", "-silent", "-window", window_, "-depth", "8", "ppm:-"}, Env(), kToolTimeout);
+    if (shot.status == 0) return;
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("no screenshot of window " + window_ + " after restoring it");
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+void Session::WaitForWindowState(const std::string& state) {
+  const Clock::time_point deadline = Clock::now() + 10s;
+  for (;;) {
+    // xprop prints "window state: Iconic" (or Normal) from WM_STATE, which the window manager
+    // sets; xwininfo's map state says whether the window is on the screen.
+    RunResult wm = Run({"xprop", "-id", window_, "WM_STATE"}, Env(), kToolTimeout);
+    RunResult map = Run({"xwininfo", "-id", window_}, Env(), kToolTimeout);
+    const bool viewable = map.out.find("IsViewable") != std::string::npos;
+    if (wm.out.find("window state: " + state) != std::string::npos &&
+        viewable == (state == "Normal"))
+      return;
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("window " + window_ + " never reached the state " + state + ": " +
+                               wm.out);
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+double Session::ProcessorSeconds() {
+  // Fields 14 and 15 of /proc/PID/stat, user and system time in clock ticks, follow the
+  // command's name, which is in parentheses and may hold anything: count from its end.
+  std::ifstream file("/proc/" + std::to_string(ProgramPid()) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos)
+    throw std::runtime_error("cannot read the program's processor time");
+  std::istringstream fields(stat.substr(nameEnd + 2));
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;  // state to cmajflt
+  long long user = 0, system = 0;
+  if (!(fields >> user >> system)) throw std::runtime_error("cannot parse " + stat);
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Session::ClickWindow(const std::string& window, int x, int y) {

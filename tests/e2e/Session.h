@@ -90,6 +90,14 @@ class Session {
   // Sends the program a signal (SIGTERM, SIGINT).
   void Signal(int signal) { program_.Signal(signal); }
 
+  // Minimizes (iconifies) the window through the window manager, as its title bar's button
+  // does, and returns once the window manager reports it so (WM_STATE Iconic) and the window
+  // is off the screen; throws when that never happens. Needs a window manager.
+  void Minimize();
+  // Brings the minimized window back, as picking it in a task bar does, and returns once it
+  // is on the screen again.
+  void Restore();
+
   // Starts a second X client that takes the focus when clicked (xmessage) and returns its
   // window once it is shown.
   std::string OpenOtherClient();
@@ -111,10 +119,15 @@ class Session {
   std::string ErrorOutput();
   // The program's process id.
   pid_t ProgramPid() const { return program_.Pid(); }
+  // The processor time the program's process (all its threads) has used so far, in seconds.
+  double ProcessorSeconds();
 
  private:
   std::vector<EnvChange> Env() const;
   void Xdotool(std::vector<std::string> args);
+  // Polls until the window manager reports the window in the state ("Iconic", "Normal") and
+  // the window is off the screen or on it accordingly; throws after a deadline.
+  void WaitForWindowState(const std::string& state);
 
   // Polls a visible window named by the pattern until it shows; throws after a deadline or
   // when the client ends first.

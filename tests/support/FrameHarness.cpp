@@ -107,6 +107,8 @@ bool FrameHarness::Frame() {
   return true;
 }
 
+bool FrameHarness::Turn() { return Game::Turn(); }
+
 bool FrameHarness::Frames(int n) {
   for (int i = 0; i < n; ++i)
     if (!Frame()) return false;

@@ -59,6 +59,9 @@ class FrameHarness {
   bool Frame();
   // n frames; false as soon as one is not run.
   bool Frames(int n);
+  // One turn of the program's own loop (Game::Turn): a frame, or while the window is hidden
+  // none, until it is shown again or closing is requested. False when the exit test ends it.
+  bool Turn();
 
   // Left-button gestures, each with the frames it needs; false as soon as a frame is not run.
   // The pointer to (x, y), the button down, and the two frames after which the press has
