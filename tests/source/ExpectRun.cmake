@@ -1,6 +1,8 @@
-# Runs handlernames and passes only when it ends with status STATUS (2 with a message on
-# stderr, else with none) and, when EXPECTED names a file, prints exactly that file's lines:
-#   cmake -DTOOL=<handlernames> "-DARGS=<a>|<b>" -DSTATUS=<n> [-DEXPECTED=<file>] -P ExpectRun.cmake
+# Runs a check (handlernames, linkcheck, scripts/changelog) and passes only when it ends with
+# status STATUS (2 with a message on stderr, else with none), when ERROR is given that message
+# matches it, and when EXPECTED names a file, it prints exactly that file's lines:
+#   cmake -DTOOL=<tool> "-DARGS=<a>|<b>" -DSTATUS=<n> [-DEXPECTED=<file>] [-DERROR=<regex>]
+#         -P ExpectRun.cmake
 # ARGS is |-separated, as a ; would split the test's command; an empty ARGS runs it bare.
 cmake_minimum_required(VERSION 3.25)  # IN_LIST, and the project's own minimum
 string(REPLACE "|" ";" args "${ARGS}")
@@ -19,6 +21,9 @@ if(STATUS EQUAL 2 AND err STREQUAL "")
 elseif(NOT STATUS EQUAL 2 AND NOT err STREQUAL "")
   string(APPEND faults "a message on stderr:\n${err}")
 endif()
+if(ERROR AND NOT err MATCHES "${ERROR}")
+  string(APPEND faults "the message does not match '${ERROR}':\n${err}")
+endif()
 if(EXPECTED AND NOT out STREQUAL expected)
   # Line by line: - expected but missing, + printed but not expected.
   string(REPLACE "\n" ";" want "${expected}")
@@ -36,5 +41,6 @@ if(EXPECTED AND NOT out STREQUAL expected)
   string(APPEND faults "the output differs from ${EXPECTED}; it was:\n${out}")
 endif()
 if(faults)
-  message(FATAL_ERROR "handlernames ${args}:\n${faults}")
+  get_filename_component(tool "${TOOL}" NAME)
+  message(FATAL_ERROR "${tool} ${args}:\n${faults}")
 endif()
