@@ -13,7 +13,7 @@ namespace Platform {
 struct THoldings {
   std::int64_t Textures = 0;      // the renderer's textures (identical images share one)
   std::int64_t TextureUsers = 0;  // references to them: images alive and direct users
-  std::int64_t TextureBytes = 0;  // their pixels, 4 bytes each, wherever they live
+  std::int64_t TextureBytes = 0;  // their pixels held, 4 bytes each, shared rows once
   std::int64_t Images = 0;
   std::int64_t Pixmaps = 0;
   bool operator==(const THoldings&) const = default;

@@ -39,8 +39,8 @@ struct Fate {
 
 // A visible part of an opaque quad, waiting to be drawn with the others of its kind.
 struct OpaquePart {
-  std::uint64_t key;  // program and texture: parts of one key share a draw call
-  int quad, part;
+  std::uint64_t key;  // program and texture (or band): parts of one key share a draw call
+  int quad, part;     // part: an index into the flush's parts
 };
 
 // A run of quads drawn with one GL call.
@@ -51,13 +51,29 @@ struct Command {
   int firstQuad, quadCount;
 };
 
-struct TextureSlot {
+// A texture's pixels are held as bands of kBandRows rows (the last one shorter), and a band
+// with the same pixels as another is held once: the looks of many windows of one size differ
+// in their title bars only. Main memory keeps each band (GL holds a copy, which a lost context
+// takes). A texture that shares a band is drawn band by band at its natural size, from the
+// bands' own GL copies, so GL too holds the shared rows once; any other texture, and any
+// stretched drawing, goes through one GL texture of the whole image, as it is simplest to draw.
+constexpr int kBandRows = 32;
+
+struct Band {
   GLuint name = 0;  // 0 until uploaded (again, after the context lost it)
+  int width = 0, rows = 0;
+  int users = 0;  // the textures' references to it; 0: the slot is free
+  std::uint64_t hash = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+struct TextureSlot {
+  GLuint name = 0;  // the whole image in GL; 0 until uploaded, or while drawn in bands
   int width = 0, height = 0;
   bool filtered = false;
   int users = 0;  // 0: the slot is free
   std::uint64_t hash = 0;
-  std::vector<std::uint8_t> pixels;  // always: GL holds a copy, which a lost context takes
+  std::vector<int> bands;  // top first, indices into the bands
 };
 
 // Quads per GL call: the most that 16-bit indices reach (the first vertex moves per call).
@@ -101,9 +117,12 @@ struct State {
   std::vector<Command> commands;
   std::vector<TextureSlot> textures;  // handle h is textures[h - 1]
   std::vector<Texture> freeHandles;
-  // Textures by the hash of their pixels: identical images (the same look on many windows)
+  // Textures by the hash of their bands: identical images (the same look on many windows)
   // share one texture.
   std::unordered_multimap<std::uint64_t, Texture> byHash;
+  std::vector<Band> bands;
+  std::vector<int> freeBands;
+  std::unordered_multimap<std::uint64_t, int> bandsByHash;
   bool clearPending = false;
   int clearColor[3] = {0, 0, 0};
   OwedClear owed;
@@ -173,9 +192,8 @@ TextureSlot* SlotOf(Texture texture) {
   return slot.users > 0 ? &slot : nullptr;
 }
 
-std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba, bool filtered) {
-  std::uint64_t hash =
-      (std::uint64_t(w) << 33 ^ std::uint64_t(h) << 1 ^ filtered) * 0x9E3779B97F4A7C15ull;
+std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba) {
+  std::uint64_t hash = (std::uint64_t(w) << 32 ^ std::uint64_t(h)) * 0x9E3779B97F4A7C15ull;
   const std::size_t bytes = std::size_t(w) * h * 4;
   std::size_t i = 0;
   for (std::uint64_t word; i + 8 <= bytes; i += 8) {
@@ -187,14 +205,77 @@ std::uint64_t HashOf(int w, int h, const std::uint8_t* rgba, bool filtered) {
   return hash;
 }
 
-// The GL name of a texture, uploading its pixels first when GL has none.
+// The texture's pixels, whole, from its bands.
+std::vector<std::uint8_t> WholePixels(const TextureSlot& slot) {
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(std::size_t(slot.width) * slot.height * 4);
+  for (const int band : slot.bands)
+    pixels.insert(pixels.end(), gl.bands[band].pixels.begin(), gl.bands[band].pixels.end());
+  return pixels;
+}
+
+// The GL name of a texture's whole image, uploading its pixels first when GL has none.
 GLuint NameOf(Texture texture) {
   if (texture == kAtlas) return gl.atlas;
   TextureSlot* slot = SlotOf(texture);
   if (!slot) return 0;
-  if (!slot->name)
-    slot->name = Upload(slot->width, slot->height, slot->pixels.data(), slot->filtered);
+  if (!slot->name) {
+    if (slot->bands.size() == 1) {  // the band is the image: no copy to assemble
+      const Band& band = gl.bands[slot->bands[0]];
+      slot->name = Upload(slot->width, slot->height, band.pixels.data(), slot->filtered);
+    } else {
+      slot->name = Upload(slot->width, slot->height, WholePixels(*slot).data(), slot->filtered);
+    }
+  }
   return slot->name;
+}
+
+// The GL name of a band, uploading its pixels first when GL has none. Bands are drawn at
+// their natural size only, sampled nearest.
+GLuint BandName(int index) {
+  Band& band = gl.bands[index];
+  if (!band.name) band.name = Upload(band.width, band.rows, band.pixels.data(), false);
+  return band.name;
+}
+
+bool SharesABand(const TextureSlot& slot) {
+  return std::any_of(slot.bands.begin(), slot.bands.end(),
+                     [](int band) { return gl.bands[band].users > 1; });
+}
+
+// A quad's first texel row, when it shows the texture's rows one to a pixel from the top
+// down; else -1.
+int FirstTexelRow(const QuadRecord& q, const TextureSlot& slot) {
+  const float first = q.v0 * float(slot.height), last = q.v1 * float(slot.height);
+  const float row = std::round(first);
+  const bool oneToOne = std::fabs(first - row) < 1e-3f && q.y0 == std::floor(q.y0) &&
+                        std::fabs((last - first) - (q.y1 - q.y0)) < 1e-3f && q.y1 > q.y0;
+  return oneToOne ? static_cast<int>(row) : -1;
+}
+
+// The texture of a quad drawn nearest, when it is drawn band by band (see Band), and the
+// quad's first texel row; else nullptr.
+const TextureSlot* BandedSlot(const QuadRecord& q, bool nearest, int& firstRow) {
+  if (!nearest || q.texture == kAtlas) return nullptr;
+  const TextureSlot* slot = SlotOf(q.texture);
+  if (!slot || slot->bands.size() < 2 || !SharesABand(*slot)) return nullptr;
+  firstRow = FirstTexelRow(q, *slot);
+  return firstRow >= 0 ? slot : nullptr;
+}
+
+// Calls piece(rect, band) for each part of `rect` (rows of quad q, whose first row shows
+// texel row firstRow) that lies in one band of the texture.
+template <class Piece>
+void ForEachBandPiece(const QuadRecord& q, const TextureSlot& slot, int firstRow, TRect rect,
+                      Piece piece) {
+  const int top = static_cast<int>(q.y0);
+  for (int y = rect.y0; y < rect.y1;) {
+    const int row = firstRow + (y - top);
+    const int index = std::clamp(row / kBandRows, 0, int(slot.bands.size()) - 1);
+    const int end = std::min(rect.y1, y + ((index + 1) * kBandRows - row));
+    piece(TRect{rect.x0, y, rect.x1, end}, index);
+    y = end;
+  }
 }
 
 void UseProgram(int program) {
@@ -252,8 +333,7 @@ void Cull() {
   }
 }
 
-void Emit(const QuadRecord& q, bool nearest) {
-  const GLuint texture = NameOf(q.texture);
+void EmitWith(const QuadRecord& q, GLuint texture, bool nearest) {
   const int index = static_cast<int>(gl.vertices.size() / 4);
   const int program = ProgramOf(q);
   const Command& last = gl.commands.empty() ? Command{} : gl.commands.back();
@@ -268,6 +348,22 @@ void Emit(const QuadRecord& q, bool nearest) {
   const float w = std::min<float>(q.x1, gl.width) - std::max(q.x0, 0.0f);
   const float h = std::min<float>(q.y1, gl.height) - std::max(q.y0, 0.0f);
   if (w > 0 && h > 0) Counters().PixelsDrawn += static_cast<std::int64_t>(w * h);
+}
+
+void Emit(const QuadRecord& q, bool nearest) {
+  int firstRow = 0;
+  const TextureSlot* slot = BandedSlot(q, nearest, firstRow);
+  if (!slot) return EmitWith(q, NameOf(q.texture), nearest);
+  const TRect rows{0, static_cast<int>(q.y0), 0, static_cast<int>(q.y1)};
+  ForEachBandPiece(q, *slot, firstRow, rows, [&](const TRect& piece, int index) {
+    const float bandTop = float(index * kBandRows),
+                bandRows = float(gl.bands[slot->bands[index]].rows);
+    QuadRecord part = q;
+    part.y0 = float(piece.y0), part.y1 = float(piece.y1);
+    part.v0 = (float(firstRow + piece.y0 - rows.y0) - bandTop) / bandRows;
+    part.v1 = (float(firstRow + piece.y1 - rows.y0) - bandTop) / bandRows;
+    EmitWith(part, BandName(slot->bands[index]), nearest);
+  });
 }
 
 // The part of an exact quad, with the texture coordinates of its own pixels.
@@ -294,7 +390,7 @@ void EmitPending() {
   std::sort(gl.pendingOpaque.begin(), gl.pendingOpaque.end(),
             [](const OpaquePart& a, const OpaquePart& b) { return a.key < b.key; });
   for (const OpaquePart& p : gl.pendingOpaque)
-    Emit(PartOf(gl.quads[p.quad], gl.parts[gl.fates[p.quad].first + p.part]), true);
+    Emit(PartOf(gl.quads[p.quad], gl.parts[p.part]), true);
   for (int i : gl.pendingOthers) EmitQuad(i);
   gl.pendingOpaque.clear();
   gl.pendingOthers.clear();
@@ -313,8 +409,22 @@ void EmitAll() {
     const Fate fate = gl.fates[i];
     if (fate.count == 0) continue;
     if (quad.mode == Mode::Opaque && quad.exact) {
-      const std::uint64_t key = std::uint64_t(ProgramOf(quad)) << 32 | quad.texture;
-      for (int p = 0; p < fate.count; ++p) gl.pendingOpaque.push_back({key, i, p});
+      const std::uint64_t program = std::uint64_t(ProgramOf(quad)) << 40;
+      int firstRow = 0;
+      const TextureSlot* slot = BandedSlot(quad, true, firstRow);
+      for (int p = fate.first; p < fate.first + fate.count; ++p) {
+        if (!slot) {
+          gl.pendingOpaque.push_back({program | quad.texture, i, p});
+          continue;
+        }
+        // Each band's pieces, of every texture that shares it, go in one draw call.
+        ForEachBandPiece(quad, *slot, firstRow, gl.parts[p], [&](const TRect& piece, int index) {
+          const int band = slot->bands[index];
+          gl.pendingOpaque.push_back(
+              {program | 1ull << 32 | unsigned(band), i, int(gl.parts.size())});
+          gl.parts.push_back(piece);
+        });
+      }
     } else if (fate.pinned) {
       EmitPending();
       EmitQuad(i);
@@ -520,7 +630,73 @@ void DeleteObjects() {
     if (slot.name) glDeleteTextures(1, &slot.name);
     slot.name = 0;
   }
+  for (Band& band : gl.bands) {
+    if (band.name) glDeleteTextures(1, &band.name);
+    band.name = 0;
+  }
   gl.boundTexture = gl.boundSampler = 0;
+}
+
+// A band of `rows` rows of `width` pixels: the one held already with these pixels, or a new
+// one. Either way the caller holds a reference to it.
+int AcquireBand(int width, int rows, const std::uint8_t* rgba) {
+  const std::uint64_t hash = HashOf(width, rows, rgba);
+  const std::size_t bytes = std::size_t(width) * rows * 4;
+  for (auto [it, end] = gl.bandsByHash.equal_range(hash); it != end; ++it) {
+    Band& same = gl.bands[it->second];
+    if (same.width != width || same.rows != rows) continue;
+    if (std::memcmp(same.pixels.data(), rgba, bytes) != 0) continue;
+    ++same.users;
+    return it->second;
+  }
+  int index;
+  if (!gl.freeBands.empty()) {
+    index = gl.freeBands.back();
+    gl.freeBands.pop_back();
+  } else {
+    index = static_cast<int>(gl.bands.size());
+    gl.bands.emplace_back();
+  }
+  Band& band = gl.bands[index];
+  band = Band{0, width, rows, 1, hash, std::vector<std::uint8_t>(rgba, rgba + bytes)};
+  gl.bandsByHash.emplace(hash, index);
+  return index;
+}
+
+// Deletes a GL texture that no queued quad will draw from any more.
+void DeleteName(GLuint& name) {
+  if (!name) return;
+  if (gl.active) {
+    if (gl.boundTexture == name) gl.boundTexture = 0;
+    glDeleteTextures(1, &name);
+  }
+  name = 0;
+}
+
+void ReleaseBand(int index) {
+  Band& band = gl.bands[index];
+  if (--band.users > 0) return;
+  for (auto [it, end] = gl.bandsByHash.equal_range(band.hash); it != end; ++it)
+    if (it->second == index) {
+      gl.bandsByHash.erase(it);
+      break;
+    }
+  DeleteName(band.name);
+  band = Band{};
+  gl.freeBands.push_back(index);
+}
+
+// Lets go of the whole image a texture has in GL, drawing first what is queued with it.
+void DropWholeName(TextureSlot& slot) {
+  if (!slot.name) return;
+  if (gl.active) {
+    const Texture texture = static_cast<Texture>(&slot - gl.textures.data()) + 1;
+    const auto uses = [texture](const QuadRecord& quad) { return quad.texture == texture; };
+    if (std::any_of(gl.quads.begin(), gl.quads.end(), uses) ||
+        std::any_of(gl.owed.replay.begin(), gl.owed.replay.end(), uses))
+      Flush();
+  }
+  DeleteName(slot.name);
 }
 
 }  // namespace
@@ -559,6 +735,7 @@ bool Rebuild(std::string& error) {
 void Stop() {
   // The context is about to go, and its objects with it: only their names are forgotten.
   for (TextureSlot& slot : gl.textures) slot.name = 0;
+  for (Band& band : gl.bands) band.name = 0;
   gl.active = false;
   gl.quads.clear();
   gl.vertices.clear();
@@ -576,12 +753,21 @@ int Width() { return gl.active ? gl.width : 0; }
 int Height() { return gl.active ? gl.height : 0; }
 
 Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
-  const std::uint64_t hash = HashOf(w, h, rgba, filtered);
-  const std::size_t bytes = std::size_t(w) * h * 4;
+  std::vector<int> bands;
+  bool shares = false;
+  for (int top = 0; top < h; top += kBandRows) {
+    const int band = AcquireBand(w, std::min(kBandRows, h - top), rgba + std::size_t(top) * w * 4);
+    bands.push_back(band);
+    shares |= gl.bands[band].users > 1;
+  }
+  std::uint64_t hash =
+      (std::uint64_t(w) << 33 ^ std::uint64_t(h) << 1 ^ filtered) * 0x9E3779B97F4A7C15ull;
+  for (const int band : bands) hash = (hash ^ std::uint64_t(band)) * 0x100000001B3ull;
   for (auto [it, end] = gl.byHash.equal_range(hash); it != end; ++it) {
     TextureSlot& same = gl.textures[it->second - 1];
-    if (same.width != w || same.height != h || same.filtered != filtered) continue;
-    if (std::memcmp(same.pixels.data(), rgba, bytes) != 0) continue;
+    if (same.width != w || same.height != h || same.filtered != filtered || same.bands != bands)
+      continue;
+    for (const int band : bands) ReleaseBand(band);
     ++same.users;
     return it->second;
   }
@@ -594,10 +780,21 @@ Texture CreateTexture(int w, int h, const std::uint8_t* rgba, bool filtered) {
     handle = static_cast<Texture>(gl.textures.size());
   }
   TextureSlot& slot = gl.textures[handle - 1];
-  slot = TextureSlot{0, w, h, filtered, 1, hash, {}};
-  slot.pixels.assign(rgba, rgba + bytes);
-  if (gl.active) slot.name = Upload(w, h, rgba, filtered);
+  slot = TextureSlot{0, w, h, filtered, 1, hash, std::move(bands)};
   gl.byHash.emplace(hash, handle);
+  if (shares && slot.bands.size() > 1) {
+    // Drawn in bands from now on, as is every texture it shares one with: the whole images
+    // those had in GL go.
+    for (const int band : slot.bands) {
+      if (gl.bands[band].users != 2) continue;  // shared before, or not at all
+      for (TextureSlot& other : gl.textures)
+        if (&other != &slot && other.users > 0 && other.name && other.bands.size() > 1 &&
+            std::find(other.bands.begin(), other.bands.end(), band) != other.bands.end())
+          DropWholeName(other);
+    }
+  } else if (gl.active) {
+    slot.name = Upload(w, h, rgba, filtered);
+  }
   return handle;
 }
 
@@ -613,21 +810,21 @@ void ReleaseTexture(Texture texture) {
       gl.byHash.erase(it);
       break;
     }
-  if (slot->name && gl.active) {
+  if (gl.active) {
     const auto uses = [texture](const QuadRecord& quad) { return quad.texture == texture; };
     if (std::any_of(gl.quads.begin(), gl.quads.end(), uses) ||
         std::any_of(gl.owed.replay.begin(), gl.owed.replay.end(), uses))
       Flush();
-    if (gl.boundTexture == slot->name) gl.boundTexture = 0;
-    glDeleteTextures(1, &slot->name);
   }
+  DropWholeName(*slot);
+  for (const int band : slot->bands) ReleaseBand(band);
   *slot = TextureSlot{};
   gl.freeHandles.push_back(texture);
 }
 
 std::vector<std::uint8_t> TexturePixels(Texture texture) {
   const TextureSlot* slot = SlotOf(texture);
-  return slot ? slot->pixels : std::vector<std::uint8_t>{};
+  return slot ? WholePixels(*slot) : std::vector<std::uint8_t>{};
 }
 
 TextureCount CountTextures() {
@@ -636,8 +833,9 @@ TextureCount CountTextures() {
     if (slot.users > 0) {
       ++count.textures;
       count.users += slot.users;
-      count.bytes += std::int64_t(slot.width) * slot.height * 4;
     }
+  for (const Band& band : gl.bands)
+    if (band.users > 0) count.bytes += std::int64_t(band.width) * band.rows * 4;
   return count;
 }
 

@@ -8,8 +8,9 @@
 // with the same texture, mode and sampling become one draw call each. A clear drops
 // what is queued (it would be covered). Without an active context every call is accepted
 // and nothing is drawn. Textures are owned here and named by opaque handles: their pixels
-// live in main memory, and GL holds a copy while a context is active, so that every GL
-// object can be made again after the context lost it.
+// live in main memory (rows that textures of one width share, held once), and GL holds a copy
+// while a context is active, so that every GL object can be made again after the context
+// lost it.
 #pragma once
 
 #include <cstdint>
