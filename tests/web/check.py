@@ -7,17 +7,19 @@ Serves BUILD_WEB on 127.0.0.1 and plays script.txt on the page and on the deskto
 (REFERENCE_TOOL, see Reference.cpp). In a desktop browser window first: every picture within
 TOLERANCE levels per channel of the desktop's, the page's rules (no context menu or selection
 over the canvas), a lost GL context that comes back with the same picture while the status
-line tells the truth, exit status 0 after Escape, and the start-up failure in the status line
-where the browser has no WebGL2. Then in each of VIEWPORTS, with the mouse and with a finger:
-the whole picture and the status line in view without scrolling, crisp wherever a whole
-number of device pixels per program pixel fits (the screen shows each pixel as a block of
-exactly its colour), every picture as the desktop's (so every press landed on its program
-pixel), no scrolling or zooming under a finger, a second finger that changes nothing, and a
-page that follows a rotation or a move to a screen of another ratio. Input waits for the
-program's frames, never for fixed times; every wait has a deadline. Prints the figures (page
-load to first frame, fresh and again, beside a bare WebGL2 page's in another fresh browser;
-frames per second; each picture's largest difference)
-and leaves the pictures and their references in OUT_DIR. Exits 0 when everything holds.
+line tells the truth, a page hidden behind another tab that draws nothing until it is shown
+again, then the same picture, and one loaded there, exit status 0 after Escape, and the
+start-up failure in the status line where the browser has no WebGL2. Then in each of
+VIEWPORTS, with the mouse and with a finger: the whole picture and the status line in view
+without scrolling, crisp wherever a whole number of device pixels per program pixel fits (the
+screen shows each pixel as a block of exactly its colour), every picture as the desktop's (so
+every press landed on its program pixel), no scrolling or zooming under a finger, a second
+finger that changes nothing, and a page that follows a rotation or a move to a screen of
+another ratio. Input waits for the program's frames, never for fixed times; every wait has a
+deadline. Prints the figures (page load to first frame, fresh and again, beside a bare WebGL2
+page's in another fresh browser; frames per second; while hidden, the main thread's share and
+the first frame once shown; each picture's largest difference) and leaves the pictures and
+their references in OUT_DIR. Exits 0 when everything holds.
 """
 
 import os
@@ -29,7 +31,7 @@ import tempfile
 import websocket
 
 import serve
-from devtools import DEADLINE_S, emulate_viewport, open_page, start_chromium, wait_for
+from devtools import DEADLINE_S, emulate_viewport, open_page, start_chromium, tabs, wait_for
 from pictures import Failure, largest_difference, read_ppm, save
 from view import HEIGHT, WIDTH, View
 
@@ -214,6 +216,141 @@ def check_lost_context(page, view):
     print("context lost and restored: the same picture, status line %r" % status())
 
 
+# While the page is hidden the program waits for the page's events, drawing nothing; each
+# wait ends after a while (a hidden page's timers run once a second at most) or when the page
+# is shown. Hidden for this many waits, its frames and its share of the page's main thread are
+# measured.
+HIDDEN_WAKES = 4
+HIDDEN_SHARE = 0.05  # of the main thread's time while hidden, at most: a player's laptop idles
+PAUSED = "paused while the page is hidden"
+
+# Follows the page's visibility and what the program does meanwhile: its frames, its waits
+# (Module.sleepingOnEvents), and its first frame once shown. hiding.waits(n) resolves at the
+# program's n-th wait, so that the check need not ask the hidden page again and again, and
+# fails at a frame while the page is hidden; hiding.stop() takes it out. Put in while the page
+# is visible, or hidden already (a page loaded behind another tab).
+WATCH_HIDING = """(() => {
+    const seen = window.hiding = {sleeps: 0, resumedMs: null, shownMs: null, shownAt: null,
+                                  hiddenAt: document.hidden ? Module.frames : null};
+    let waiting = [];
+    seen.waits = (n) => new Promise((resolve, reject) => {
+      if (seen.sleeps >= n) return resolve(seen.sleeps);
+      waiting.push({n, resolve, reject});
+      setTimeout(() => reject(new Error('no more waits of the program')), %d);
+    });
+    const sleeping = Module.sleepingOnEvents, presented = Module.framePresented;
+    Module.sleepingOnEvents = () => {
+      seen.sleeps++;
+      sleeping();
+      for (const wait of waiting) if (seen.sleeps >= wait.n) wait.resolve();
+      waiting = waiting.filter((wait) => seen.sleeps < wait.n);
+    };
+    Module.framePresented = () => {
+      if (document.hidden) {
+        waiting.forEach((wait) => wait.reject(new Error('a frame while the page is hidden')));
+        waiting = [];
+      }
+      if (seen.shownMs !== null && seen.resumedMs === null) seen.resumedMs = performance.now();
+      presented();
+    };
+    const visibility = () => {
+      if (document.hidden) seen.hiddenAt = Module.frames;
+      else [seen.shownAt, seen.shownMs] = [Module.frames, performance.now()];
+    };
+    document.addEventListener('visibilitychange', visibility);
+    seen.stop = () => {
+      [Module.sleepingOnEvents, Module.framePresented] = [sleeping, presented];
+      document.removeEventListener('visibilitychange', visibility);
+    };
+  })()""" % (DEADLINE_S * 1000)
+
+
+def main_thread_busy(page):
+    """The seconds the page's main thread has worked, and the seconds since some origin."""
+    metrics = {m["name"]: m["value"] for m in page.call("Performance.getMetrics")["metrics"]}
+    return metrics["TaskDuration"], metrics["Timestamp"]
+
+
+def sit_out_hidden(devtools_port, page, where):
+    """The page, hidden behind the tab page.front_tab with WATCH_HIDING in it: the program
+    waits HIDDEN_WAKES times more with no frame, the status line saying so, the main thread
+    nearly idle; brought to the front again, it draws at once and says it runs. Prints the
+    figures."""
+    status = lambda: page.evaluate("document.getElementById('status').textContent")
+    wait_for(lambda: page.evaluate("document.hidden && hiding.hiddenAt !== null"),
+             where + ": the page to be hidden")
+
+    def until_wait(n):
+        wrong = page.evaluate("hiding.waits(%d).then(() => null, (error) => error.message)" % n)
+        if wrong:
+            raise Failure("%s: %s" % (where, wrong))
+    until_wait(1)
+    busy_from, since = main_thread_busy(page)
+    first = page.evaluate("hiding.sleeps")
+    until_wait(first + HIDDEN_WAKES)
+    busy_to, until = main_thread_busy(page)
+    waits = page.evaluate("hiding.sleeps") - first
+    hidden = page.evaluate("[document.hidden, Module.frames - hiding.hiddenAt]")
+    said = status()
+    share = (busy_to - busy_from) / (until - since)
+    if hidden != [True, 0] or said != PAUSED or share > HIDDEN_SHARE:
+        raise Failure("%s: hidden %s, %d frames, the status line %r, the main thread busy "
+                      "%.1f %% of %.1f s (expected hidden, no frame, %r, at most %g %%)"
+                      % (where, hidden[0], hidden[1], said, share * 100, until - since,
+                         PAUSED, HIDDEN_SHARE * 100))
+    tabs(devtools_port, "activate", page.target_id)
+    wait_for(lambda: page.evaluate("!document.hidden && hiding.resumedMs !== null"),
+             where + ": a frame once shown")
+    page.frames_after(SETTLE_FRAMES)
+    shown = page.evaluate("[hiding.shownAt - hiding.hiddenAt, hiding.resumedMs - hiding.shownMs]")
+    page.evaluate("hiding.stop()")
+    page.call("Performance.disable")
+    tabs(devtools_port, "close", page.front_tab)
+    if shown[0] != 0 or status() != "running":
+        raise Failure("%s: %d frames while hidden, the status line %r once shown"
+                      % (where, shown[0], status()))
+    print("%s: hidden %.1f s, %d waits of the program, no frame, the main thread busy %.2f %% "
+          "of the time; shown, the first frame %.0f ms after" % (where, until - since, waits,
+                                                                 share * 100, shown[1]))
+
+
+def check_hidden(devtools_port, page, view):
+    """The page hidden by another tab brought in front, then brought to the front again: no
+    frames meanwhile (sit_out_hidden), and the picture after it the one before, exactly."""
+    before = view.picture()
+    page.call("Performance.enable")
+    page.evaluate(WATCH_HIDING)
+    page.front_tab = tabs(devtools_port, "new")["id"]
+    sit_out_hidden(devtools_port, page, "another tab in front")
+    after = view.picture()
+    if largest_difference(after, before) != 0:
+        raise Failure("shown again, the picture differs from before (%d levels)"
+                      % largest_difference(after, before))
+
+
+def check_opened_behind(devtools_port, url, reference):
+    """The page loaded in a tab behind another, as a link opened in a background tab: the
+    program draws its first frame, hears that the page is hidden and draws no more until it is
+    shown; then the picture is the desktop's at start-up."""
+    page = open_page(devtools_port, url, viewport=(*DESKTOP, False, False), behind=True)
+    try:
+        first_frame(page)
+        page.call("Performance.enable")
+        page.evaluate(WATCH_HIDING)
+        sit_out_hidden(devtools_port, page, "opened behind another tab")
+        frames = page.evaluate("hiding.hiddenAt")
+        if frames != 1:
+            raise Failure("opened behind another tab: %d frames before the program heard it "
+                          "was hidden (expected the first alone)" % frames)
+        picture = View(page).picture()
+        difference = largest_difference(picture, read_ppm(os.path.join(reference, "startup.ppm")))
+        if difference > TOLERANCE:
+            raise Failure("opened behind another tab, then shown: the picture is %d levels from "
+                          "the desktop's start-up" % difference)
+    finally:
+        page.close()
+
+
 def check_exit_on_escape(page):
     for kind in ("rawKeyDown", "keyUp"):
         page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
@@ -368,6 +505,7 @@ def main():
         page.frames_after(SETTLE_FRAMES)
         differences = play(page, view, Mouse(page, view), reference, out_dir)
         check_lost_context(page, view)
+        check_hidden(devtools_port, page, view)
         fps = frames_per_second(page)
         check_exit_on_escape(page)
         if page.exceptions:
@@ -375,6 +513,7 @@ def main():
         again_ms = load_again(page)
         page.close()
         check_without_webgl2(devtools_port, url)
+        check_opened_behind(devtools_port, url, reference)
         page = open_page(devtools_port, url, viewport=(*SMALLEST, False, False))
         first_frame(page)
         View(page).picture()

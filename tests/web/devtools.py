@@ -36,8 +36,9 @@ def wait_for(condition, what, deadline_s=DEADLINE_S):
 class Page:
     """One page target, over its DevTools web socket."""
 
-    def __init__(self, url):
+    def __init__(self, url, target_id=None):
         self.ws = websocket.create_connection(url, timeout=DEADLINE_S, suppress_origin=True)
+        self.target_id = target_id
         self.next_id = 0
         self.exceptions = []
 
@@ -116,19 +117,33 @@ def emulate_viewport(page, width, height, ratio, touch=False, phone=False):
     page.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5)
 
 
-def open_page(devtools_port, url, before_load=None, viewport=None):
-    """A new tab at `url`, with the DevTools session on it; viewport: emulate_viewport's
-    arguments, set before the page loads."""
-    base = "http://127.0.0.1:%d" % devtools_port
-    request = urllib.request.Request(base + "/json/new?about:blank", method="PUT")
+def tabs(devtools_port, command, target_id=None):
+    """The browser's tabs, as its DevTools HTTP commands handle them: "new" opens a blank tab
+    in front of the others, in the same window, which hides them (their documents say
+    hidden), and gives its target; "activate" brings a tab to the front, which shows it
+    again; "close" closes one."""
+    request = urllib.request.Request(
+        "http://127.0.0.1:%d/json/%s" % (devtools_port, command)
+        + ("?about:blank" if command == "new" else "/" + target_id),
+        method="PUT" if command == "new" else "GET")
     with urllib.request.urlopen(request, timeout=DEADLINE_S) as reply:
-        target = json.load(reply)
-    page = Page(target["webSocketDebuggerUrl"])
+        return json.load(reply) if command == "new" else reply.read()
+
+
+def open_page(devtools_port, url, before_load=None, viewport=None, behind=False):
+    """A new tab at `url`, with the DevTools session on it; viewport: emulate_viewport's
+    arguments, set before the page loads; behind: the page loads as a link opened in a
+    background tab, hidden behind another tab, whose target id is the page's `front_tab`."""
+    target = tabs(devtools_port, "new")
+    page = Page(target["webSocketDebuggerUrl"], target["id"])
     page.call("Runtime.enable")
     page.call("Page.enable")
     if before_load:
         page.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
     if viewport:
         emulate_viewport(page, *viewport)
+    if behind:
+        page.front_tab = tabs(devtools_port, "new")["id"]
+        wait_for(lambda: page.evaluate("document.hidden"), "the tab behind another to be hidden")
     page.call("Page.navigate", url=url)
     return page
