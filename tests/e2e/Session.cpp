@@ -24,6 +24,16 @@ using std::chrono::milliseconds;
 constexpr milliseconds kToolTimeout = 15s;
 constexpr milliseconds kStartTimeout = 20s;
 
+std::string CurrentTestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return "e2e";
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
+}  // namespace
+
 std::string ReadAll(const TempFile& file) {
   if (!file) return {};
   std::fflush(file.get());
@@ -43,16 +53,6 @@ TempFile AnonymousFile() {
   if (!file) throw std::runtime_error("cannot create a temporary file");
   return file;
 }
-
-std::string CurrentTestName() {
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (!info) return "e2e";
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  return name;
-}
-
-}  // namespace
 
 XServer::XServer() {
   log_ = AnonymousFile();

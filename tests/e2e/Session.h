@@ -26,8 +26,12 @@ using namespace std::chrono_literals;
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-// An anonymous temporary file, for a child's stderr.
+// An anonymous temporary file, for a child's stdout or stderr.
 using TempFile = std::unique_ptr<std::FILE, FileCloser>;
+// A new one; throws when it cannot be made.
+TempFile AnonymousFile();
+// Everything written to the file so far (empty for none).
+std::string ReadAll(const TempFile& file);
 
 // Xvfb on a display of its own, with one screen of this size.
 constexpr int kScreenWidth = 1280;
