@@ -29,10 +29,14 @@ bool QueueWindowEvent(WindowEvent kind, int value, int x, int y) {
       // Hiding goes through SDL's window itself, which notes the state and queues the event.
       SDL_Window* window = SDL_GL_GetCurrentWindow();
       if (!window) return false;
-      if (kind == WindowEvent::Hidden)
+      if (kind == WindowEvent::Hidden) {
         SDL_HideWindow(window);
-      else
+      } else {
+        // Raised too, as a window restored by its user is: Windows gives a window shown
+        // again no input focus by itself.
         SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+      }
       return true;
     }
     case WindowEvent::Quit:

@@ -20,7 +20,7 @@ enum class WindowEvent {
   Wheel,         // value: notches, positive away from the user
   WheelFlipped,  // value: notches, reported the other way round by a "natural" scroll setting
   Hidden,        // the window manager hid the window (as when it is minimized)
-  Shown,         // and showed it again
+  Shown,         // and showed it again, raised (with the input focus)
 };
 
 // Queues the event; false when the window system's queue does not take it.

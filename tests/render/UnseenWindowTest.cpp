@@ -47,6 +47,11 @@ class UnseenWindow : public ::testing::Test {
     Game::SetStep(&CountStep);
     ASSERT_TRUE(program.Frames(2));
   }
+  // A window left hidden as it closes leaves Windows giving the next window no input focus,
+  // which every later test of the process needs.
+  void TearDown() override {
+    if (!WindowShown()) QueueWindowEvent(WindowEvent::Shown);
+  }
 
   FrameHarness program;
   int now = 1000;
