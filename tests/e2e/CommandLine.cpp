@@ -24,6 +24,13 @@ struct Said {
   std::string out, err;
 };
 
+// The text with each line ended by \n alone: a Windows build's text streams end lines with
+// \r\n, as that system's programs do.
+std::string WithPlainLineEnds(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
 Said RunWithoutAnyDisplay(const std::string& program, const std::vector<std::string>& args) {
   TempFile out = AnonymousFile();
   TempFile err = AnonymousFile();
@@ -36,7 +43,7 @@ Said RunWithoutAnyDisplay(const std::string& program, const std::vector<std::str
                                    {.out = fileno(out.get()), .err = fileno(err.get())});
   const std::optional<int> status = process.Wait(30s);
   process.Kill();
-  return {status.value_or(-1), ReadAll(out), ReadAll(err)};
+  return {status.value_or(-1), WithPlainLineEnds(ReadAll(out)), WithPlainLineEnds(ReadAll(err))};
 }
 
 const std::string kNameAndVersion = std::string("Varnel ") + VARNEL_PROJECT_VERSION;
