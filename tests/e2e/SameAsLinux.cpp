@@ -1,9 +1,12 @@
 // Another build of the program (VARNEL_E2E_PROGRAM: scripts/windows runs varnel.exe under
-// Wine) against the Linux build: the same input must give the same pictures, pixel for pixel,
-// from start-up through a button press, a drag by the title bar and a click on the progress
-// bar, to Escape.
+// Wine, scripts/arm64 the arm64 program under qemu) against the Linux build: the same input
+// must give the same pictures, pixel for pixel, from start-up through a button press, a drag
+// by the title bar and a click on the progress bar, to Escape. On another processor, whose GL
+// driver rounds the gradients its own way, VARNEL_E2E_LEVELS allows each channel that many
+// levels of difference (scripts/arm64 gives the arm64 tolerance); exact by default.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,24 +93,37 @@ std::vector<Screenshot> Pictures(const std::string& program) {
   return pictures;
 }
 
-int PixelsThatDiffer(const Screenshot& a, const Screenshot& b) {
+// The levels each channel may differ by: VARNEL_E2E_LEVELS, 0 when unset.
+int LevelsAllowed() {
+  const char* levels = std::getenv("VARNEL_E2E_LEVELS");
+  return levels ? std::atoi(levels) : 0;
+}
+
+// The pixels where a channel differs by more than levels.
+int PixelsThatDiffer(const Screenshot& a, const Screenshot& b, int levels) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
   int count = 0;
   for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) count += a.At(x, y) != b.At(x, y);
+    for (int x = 0; x < a.Width(); ++x) {
+      const Rgb p = a.At(x, y), q = b.At(x, y);
+      count += std::abs(p.r - q.r) > levels || std::abs(p.g - q.g) > levels ||
+               std::abs(p.b - q.b) > levels;
+    }
   return count;
 }
 
 TEST(SameAsLinux, EveryPictureOfTheSameInputIsIdentical) {
   if (!TestingAnotherBuild()) GTEST_SKIP() << "no other build given (VARNEL_E2E_PROGRAM)";
+  const int levels = LevelsAllowed();
   const std::vector<Screenshot> reference = Pictures(VARNEL_PROGRAM);
   const std::vector<Screenshot> other = Pictures(ProgramUnderTest());
   ASSERT_EQ(reference.size(), Script().size());
   ASSERT_EQ(other.size(), Script().size());
   for (std::size_t i = 0; i < Script().size(); ++i) {
-    const int differ = PixelsThatDiffer(reference[i], other[i]);
-    EXPECT_EQ(differ, 0) << Script()[i].name << ": " << differ << " pixels differ; saved as "
-                         << "SameAsLinux." << i << ".linux.ppm and .other.ppm";
+    const int differ = PixelsThatDiffer(reference[i], other[i], levels);
+    EXPECT_EQ(differ, 0) << Script()[i].name << ": " << differ << " pixels differ by more than "
+                         << levels << " levels; saved as SameAsLinux." << i
+                         << ".linux.ppm and .other.ppm";
     if (differ != 0) {
       reference[i].Save("SameAsLinux." + std::to_string(i) + ".linux.ppm");
       other[i].Save("SameAsLinux." + std::to_string(i) + ".other.ppm");
