@@ -43,7 +43,10 @@ int Differing(const Screenshot& a, const Screenshot& b) {
 class UnseenWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(session.WaitUntil({{"Test Window's top outline", 101, 100, kBlack},
+    // The white background too: a window the program has not drawn into yet is black, and
+    // shows black outlines everywhere (a slower machine, or qemu, shows it for a while).
+    ASSERT_TRUE(session.WaitUntil({{"background", 50, 50, kWhite},
+                                   {"Test Window's top outline", 101, 100, kBlack},
                                    {"BIG WINDOW!'s top outline", 201, 200, kBlack}}));
   }
 
