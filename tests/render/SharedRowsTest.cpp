@@ -8,6 +8,7 @@
 #include "Function/GenRgb.h"
 #include "GraphicsFixture.h"
 #include "Platform/Holdings.h"
+#include "Platform/RenderStats.h"
 
 using namespace Platform;
 
@@ -76,6 +77,11 @@ TEST_F(SharedRows, LooksThatDifferInTheirTopRowsAreHeldOnceAndDrawnExactly) {
 
   Draw(looks, kScene);
   EXPECT_EQ(Differences(kScene), "");
+  // The plain way (every quad whole, sampled through one texture per image): the same.
+  SetFastPaths(false);
+  Draw(looks, kScene);
+  SetFastPaths(true);
+  EXPECT_EQ(Differences(kScene), "") << "with the fast paths off";
 
   ASSERT_TRUE(RestoreGraphicsObjects()) << GraphicsError();
   Draw(looks, kScene);
