@@ -106,8 +106,18 @@ unsigned NextCodePoint(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
+void SetClip(int x, int y, int w, int h) {
+  // Far beyond the back buffer is as good as its edge, and keeps x + w within an int.
+  const auto edge = [](long long v) { return int(std::clamp(v, -(1ll << 30), 1ll << 30)); };
+  Render::SetClip(edge(x), edge(y), edge(std::max(0ll, (long long)w) + x),
+                  edge(std::max(0ll, (long long)h) + y));
+}
+
+void NoClip() { Render::NoClip(); }
+
 void ResetDrawState() {
   state = DrawState{};
+  NoClip();
   SetMaskColor(0, 0, 0);
 }
 

@@ -30,7 +30,12 @@ void SetBlend(int blend);
 int GetBlend();
 void SetOrigin(float x, float y);
 void GetOrigin(float& x, float& y);
-// Puts colour, alpha, blend, origin and mask colour back to their defaults.
+// Cuts everything drawn from now on to the rectangle (x, y, w, h) of the back buffer, in
+// absolute pixels (the origin does not apply); nothing is drawn while w or h is below 1.
+// NoClip lets drawing reach the whole back buffer again, as when graphics open.
+void SetClip(int x, int y, int w, int h);
+void NoClip();
+// Puts colour, alpha, blend, origin, clip and mask colour back to their defaults.
 void ResetDrawState();
 
 // Sets the one pixel at (x, y).

@@ -6,10 +6,9 @@
 // every target; the GL dialect puts the language version in front (GlDialect.h).
 #pragma once
 
-namespace Platform::Render {
+#include "Platform/RenderBackend.h"
 
-constexpr int kPrograms = 4;
-constexpr int kUntinted = 3;
+namespace Platform::Render {
 
 // The tint is the same at all four corners of a quad, so it is not interpolated (flat): a
 // few per cent less work per pixel for a software rasteriser.
@@ -34,7 +33,7 @@ void main() {
 // match the float path that other drivers and the offscreen tests take. The clamps below
 // change no value (the colour buffer clamps anyway) but keep the tinting programs off that
 // path, which takes only copies and products.
-inline constexpr const char* kFragmentShaders[kPrograms] = {
+inline constexpr const char* kFragmentShaders[kShadings] = {
     R"(in vec2 vUV;
 flat in vec4 vTint;
 uniform sampler2D uTexture;

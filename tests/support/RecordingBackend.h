@@ -1,0 +1,59 @@
+// A renderer backend that draws nothing and keeps what it is handed: the commands and
+// vertices of every flush, clears, uploads and dropped copies. Tests of the queue and the
+// store run on it without a GPU; TRecordingRenderer starts the renderer on one for a test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Renderer.h"
+
+class TRecordingBackend final : public Platform::Render::TBackend {
+ public:
+  struct Flush {
+    std::vector<Platform::Render::TVertex> vertices;
+    std::vector<Platform::Render::TCommand> commands;
+  };
+  std::vector<Flush> flushes;
+  std::vector<Platform::Render::TSource> uploads, forgotten;
+  int clears = 0;
+  int reads = 0;
+
+  bool Start(int width, int height, std::string&) override;
+  void Stop() override {}
+  bool Rebuild(std::string&) override { return true; }
+  std::string DriverName() override { return "recording"; }
+  void Clear(const int[3]) override { ++clears; }
+  void Draw(const std::vector<Platform::Render::TVertex>& vertices,
+            const std::vector<Platform::Render::TCommand>& commands) override;
+  void Upload(const Platform::Render::TSource& source,
+              const Platform::Render::TSourcePixels&) override {
+    uploads.push_back(source);
+  }
+  void Forget(const Platform::Render::TSource& source) override { forgotten.push_back(source); }
+  void Read(const Platform::Render::TRect&, std::uint8_t*, int) override { ++reads; }
+  void Present(int) override {}
+  void Submit() override {}
+
+  // Every command of every flush so far, in order.
+  std::vector<Platform::Render::TCommand> Commands() const;
+  // The rectangle of pixels each quad of the command covers, with its first texture
+  // coordinates, from the flush that holds it.
+  struct Placed {
+    float x0, y0, x1, y1, u0, v0, u1, v1;
+  };
+  std::vector<Placed> QuadsOf(std::size_t flush, std::size_t command) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+};
+
+// The renderer started on a recording backend of 1024 x 768 for the object's life, with a
+// stale-handle check that keeps its reports; stopped, and the GL backend put back, after.
+class TRecordingRenderer {
+ public:
+  TRecordingRenderer();
+  ~TRecordingRenderer();
+  TRecordingBackend backend;
+  static std::vector<std::string>& StaleReports();
+};
