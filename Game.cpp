@@ -3,19 +3,12 @@
 #include <cctype>
 #include <cstdio>
 
-#include "Class/Interface/TInterface.h"
-#include "Class/Interface/TUIWindow.h"
-#include "Class/Interface/UINotices.h"
-#include "Class/TApp.h"
 #include "Class/TGraphicsHandle.h"
 #include "Class/TMouse.h"
 #include "Global/Directories.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/System.h"
-
-Platform::Ref<TUIWindow> TestWindow;
-Platform::Ref<TUIWindow> TestWindow2;
 
 namespace Game {
 
@@ -33,18 +26,7 @@ void InitTypeState() {
   TInterface::InitState();
   UINotices::InitState();
   UIDispatch::Active->ResetState();  // the interface kinds, in their list's order
-  TestWindow = nullptr;
-  TestWindow2 = nullptr;
-}
-
-void CreateDemoWindows() {
-  TestWindow = TUIWindow::Create(100, 100, 300, 150, "Test Window", 0);
-  TestWindow->AddButton(10, 10, 100, 20, "Click me!", 0);
-  TestWindow2 = TUIWindow::Create(200, 200, 400, 300, "BIG WINDOW!", 0);
-  TestWindow2->AddButton(10, 10, 100, 20, "Click me!", 0);
-  TestWindow2->AddButton(100, 100, 200, 60, "Click me!", 0);
-  TestWindow2->AddProgBar(10, 40, 100, 20, 0);
-  TestWindow2->AddTextInput(10, 200, 200, 20, 0);
+  InitDemoState();
 }
 
 bool OpenShell(const UIDispatch& kinds, Step step) {

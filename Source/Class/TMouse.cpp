@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
-#include "Class/Interface/TUIPanel.h"
-#include "Class/Interface/TUIWindow.h"
-#include "Class/Interface/UIDispatch.h"
 #include "Function/RectsOverlap.h"
 #include "Global/Constants.h"
 #include "Platform/Input.h"
-#include "Platform/List.h"
 
-using Platform::As;
 using Platform::Ref;
 using Platform::TObject;
 
@@ -21,6 +16,7 @@ Ref<TObject> TMouse::LastFocusObject;
 int TMouse::LockState;
 std::array<int, 3> TMouse::LastPosition;
 std::array<int, 3> TMouse::MouseSpeed;
+TMouse::HitTestFn TMouse::HitTest = nullptr;
 
 namespace {
 bool IsButton(int Btn) { return Btn == MOUSE_LEFT || Btn == MOUSE_RIGHT; }
@@ -79,22 +75,5 @@ int TMouse::Collide(int X, int Y, int W, int H) {
   return RectsOverlap(Platform::MouseX(), Platform::MouseY(), 1, 1, X, Y, W, H) == 1 ? 1 : 0;
 }
 
-Ref<TObject> TMouse::CheckUICol() {
-  // Walking the shared list backwards visits the windows front to back without copying it,
-  // so the hit test makes no allocation per frame and leaves the stacking order alone.
-  const Platform::TList& windows = *TUIWindow::WindowList;
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    const TUIWindow* window = As<TUIWindow>(*it);
-    if (!window) continue;
-    if (!Collide(window->X, window->Y, window->W, window->H)) continue;
-    const TUIPanel& panel = *window->Panel;
-    // Its widgets kind by kind, in the kind list's order: every button of the window wins
-    // over any of its progress bars.
-    if (const Ref<TObject>* widget = UIDispatch::Active->HitWidget(*panel.ChildList, &Collide))
-      return *widget;
-    if (!Collide(window->X + window->CX, window->Y + window->CY, window->CW, window->CH))
-      return *it;  // frame or title bar
-    if (Collide(panel.X, panel.Y, panel.W, panel.H)) return window->Panel;
-  }
-  return nullptr;
-}
+// The interface answers: only it knows windows, panels and widget kinds.
+Ref<TObject> TMouse::CheckUICol() { return HitTest ? HitTest() : nullptr; }

@@ -1,9 +1,10 @@
-// TMouse: the per-frame mouse state, the pointer lock and the interface hit test.
+// TMouse: the per-frame mouse state, the pointer lock and the entry to the interface's hit test.
 //
 // Owns type-level state only and is never instantiated. Update, once per frame, turns the
 // platform's held buttons into states 0 (up), 1 (pressed this frame), 2 (held) and records
 // the pointer and wheel movement since the previous Update. The focus slots belong to the
-// interface manager; TMouse only holds them. CheckUICol never changes the window list.
+// interface manager; TMouse only holds them. CheckUICol asks the hit test the interface
+// installs, so the mouse knows no window.
 #pragma once
 
 #include <array>
@@ -24,6 +25,10 @@ class TMouse {
   // Pointer x, y and wheel as read by the last Update, and their change since the one before.
   static std::array<int, 3> LastPosition;
   static std::array<int, 3> MouseSpeed;
+  // The hit test CheckUICol runs, installed by the interface (TInterface::InitState); with
+  // none, nothing is under the pointer. Wiring, not state: InitState leaves it.
+  using HitTestFn = Platform::Ref<Platform::TObject> (*)();
+  static HitTestFn HitTest;
 
   // Puts every global back to its start-up value.
   static void InitState();
@@ -40,7 +45,7 @@ class TMouse {
   static int Locked();
   // The interface object under the pointer, front window first, or Null: a widget whose
   // kind has a hit area (a button, a progress bar), a window (frame and title bar) or a
-  // window's panel.
+  // window's panel, as the installed HitTest finds it (UIHit.h). Changes no window list.
   static Platform::Ref<Platform::TObject> CheckUICol();
   // 1 when the pointer, read now from the platform, lies inside the rectangle, else 0.
   static int Collide(int X, int Y, int W, int H);

@@ -50,7 +50,10 @@ constexpr int UIPROGBAR_BORDER = 2;
 constexpr int UIPROGBAR_TEXT = 4;
 constexpr int UIPROGBAR_SLIDER = 8;
 
-// Interface event kinds (reserved: nothing raises or reads events yet).
+// Interface event kinds: the Event of a widget's notice to the program (UINotices.h). A
+// button posts UIEVENT_BUTTON, a progress bar UIEVENT_PROGBAR; no window posts UIEVENT_WINDOW
+// yet. A program's own kinds number their notices from UIEVENT_PROGRAM on, clear of these.
 constexpr int UIEVENT_PROGBAR = 0;
 constexpr int UIEVENT_BUTTON = 1;
 constexpr int UIEVENT_WINDOW = 2;
+constexpr int UIEVENT_PROGRAM = 100;

@@ -1,8 +1,6 @@
 #include "Options.h"
 
-#include "Class/Interface/TInterface.h"
-#include "Class/Interface/TUIWindow.h"
-#include "Game.h"
+#include "Shell.h"
 
 namespace Options {
 

@@ -1,9 +1,6 @@
 #include "Clicker.h"
 
-#include "Class/Interface/TInterface.h"
-#include "Class/Interface/UINotices.h"
-#include "Class/TApp.h"
-#include "Game.h"
+#include "Shell.h"
 
 using Platform::Ref;
 

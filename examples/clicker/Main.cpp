@@ -1,5 +1,5 @@
 // Clicker: the shell's start-up, frames and end, with this game's own start-up and step.
 #include "Clicker.h"
-#include "Game.h"
+#include "Shell.h"
 
 int main() { Game::Run(&Clicker::Startup); }

@@ -6,6 +6,7 @@
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
+#include "Class/Interface/UIHit.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TMouse.h"
 #include "Global/Constants.h"
@@ -36,6 +37,7 @@ void TInterface::InitState() {
   opening.clear();
   building.clear();
   closing.clear();
+  TMouse::HitTest = &UIHit;  // the mouse's CheckUICol asks the interface
 }
 
 void TInterface::Open(std::function<void()> build) {

@@ -20,7 +20,7 @@ class TUIWindow;
 
 class TInterface {
  public:
-  // Nothing waiting to open or close.
+  // Nothing waiting to open or close; the mouse's CheckUICol answered by UIHit.
   static void InitState();
   // Runs `build` at the start of the next frame: it creates windows and widgets as a start-up
   // does (TUIWindow::Create, AddButton, a kind's Create), looks included. A build that opens

@@ -3,20 +3,19 @@
 // A widget posts a notice when a player did something to it: a button is clicked (pressed
 // and let go over it: UIEVENT_BUTTON), a progress bar is clicked (UIEVENT_PROGBAR, its new
 // Progress, told on every click even when the value stays), a program's own kind posts what it
-// likes under a number of its own. The frame drops the previous frame's notices before its
-// events run, so the program's step (Game.h) reads exactly the notices of its own frame, and
-// notices that nobody reads never pile up. Each notice holds its widget, so it stays valid
-// even when the widget's window was closed. Posting allocates nothing until a frame posts
-// more notices than any frame before it (room for 16 is made at start-up).
+// likes under a number of its own, from UIEVENT_PROGRAM on (every number: Global/Constants.h).
+// The frame drops the previous frame's notices before its events run, so the program's step
+// (Shell.h) reads exactly the notices of its own frame, and notices that nobody reads never
+// pile up. Each notice holds its widget, so it stays valid even when the widget's window was
+// closed. Posting allocates nothing until a frame posts more notices than any frame before it
+// (room for 16 is made at start-up).
 #pragma once
 
 #include <span>
 #include <vector>
 
+#include "Global/Constants.h"
 #include "Platform/Object.h"
-
-// A program's own kinds number their notices from here on, clear of the shell's UIEVENT_*.
-constexpr int UIEVENT_PROGRAM = 100;
 
 struct UINotice {
   int Event = 0;                            // UIEVENT_BUTTON, UIEVENT_PROGBAR, or a kind's own
