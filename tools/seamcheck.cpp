@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The families of headers only the platform layer may include, as lower-case names: a name is
-// of a family when it is one of its files, or lies in one of its folders.
+// of a family when it is one of its files, lies in one of its folders, or is a file name (no
+// folder) that begins with one of its prefixes.
 struct Family {
   std::string_view name;
   std::vector<std::string_view> files, folders, prefixes;  // prefixes: of a bare file name
@@ -65,6 +66,12 @@ std::optional<std::string_view> FamilyOf(std::string_view included) {
   return {};
 }
 
+// True when the quote at i opens a literal, and is not the digit separator of 1'000.
+bool OpensLiteral(std::string_view line, size_t i) {
+  return line[i] == '"' ||
+         (line[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(line[i - 1]))));
+}
+
 // The name a line includes ("<SDL.h>" or "\"x.h\"", delimiters kept), once its comments are
 // gone; `inComment` carries a /* comment from line to line.
 std::optional<std::string> IncludeOf(std::string_view line, bool& inComment) {
@@ -79,6 +86,12 @@ std::optional<std::string> IncludeOf(std::string_view line, bool& inComment) {
       code.push_back(' ');
     } else if (line.substr(i, 2) == "//") {
       break;
+    } else if (OpensLiteral(line, i)) {  // a "/*" in it opens no comment
+      size_t end = i + 1;
+      while (end < line.size() && line[end] != line[i]) end += line[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, line.size());
+      code.append(line.substr(i, end - i));
+      i = end;
     } else {
       code.push_back(line[i++]);
     }
