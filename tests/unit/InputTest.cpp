@@ -94,3 +94,20 @@ TEST_F(Input, AMotionThatArrivesMidFrameWaitsForTheNextFrame) {
   EXPECT_EQ(MouseX(), first + 10);
   EXPECT_EQ(MouseX(), first + 10);
 }
+
+TEST_F(Input, AHeldBackReleaseLeavesThePointerToMoveAsItArrives) {
+  NewInputFrame();
+  PostPointer(10, 10);
+  PostButton(1, true);
+  PostPointer(30, 40);
+  PostButton(1, false);  // a quick click: the release waits for the press's second frame
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseX(), 30) << "the motion that came with it is not held back";
+  NewInputFrame();
+  PostPointer(50, 60);
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseY(), 60);
+  NewInputFrame();
+  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseX(), 50);
+}
