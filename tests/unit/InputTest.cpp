@@ -111,3 +111,21 @@ TEST_F(Input, AHeldBackReleaseLeavesThePointerToMoveAsItArrives) {
   EXPECT_EQ(MouseDown(1), 0);
   EXPECT_EQ(MouseX(), 50);
 }
+
+TEST_F(Input, MoreQuickClicksInOneFrameThanAreKeptEndReleased) {
+  NewInputFrame();
+  for (int i = 0; i < 40; ++i) {
+    PostButton(1, true);
+    PostButton(1, false);
+  }
+  int presses = 0;
+  bool wasDown = false;
+  for (int frame = 0; frame < 200; ++frame) {
+    const bool down = MouseDown(1) != 0;
+    presses += down && !wasDown;
+    wasDown = down;
+    NewInputFrame();
+  }
+  EXPECT_EQ(presses, 32) << "as many as are kept, each seen";
+  EXPECT_EQ(MouseDown(1), 0) << "never left held";
+}
