@@ -9,9 +9,29 @@ namespace {
 constexpr int kKeyCount = 256;  // key codes counted by KeyHit; others are not tracked
 constexpr int kButtonCount = 3;
 
+// The interface takes a press as a click only when it sees the button down in two frames (the
+// press frame and the hit frame) and then up in one. A quicker change is held back until the
+// state before it has been seen that long, so that a press and its release that arrive
+// together (a remote desktop, an automation tool, a slow frame) are still a click.
+constexpr int kFramesDown = 2;
+constexpr int kFramesUp = 1;
+constexpr int kSettled = kFramesDown;  // enough for either change
+// Changes held back per button: 32 clicks arriving within one frame, all played out. Past
+// that the newest click is dropped rather than the buffer grown.
+constexpr int kMaxHeldBack = 64;
+
+struct Button {
+  bool down = false;     // as queries see it
+  int shown = kSettled;  // frames ended since `down` was last changed, counted up to kSettled
+  int heldBack = 0;      // changes posted but not yet seen, alternating from !down
+  // The state the posts so far end in.
+  bool Posted() const { return heldBack % 2 == 0 ? down : !down; }
+  bool MayChange() const { return shown >= (down ? kFramesDown : kFramesUp); }
+};
+
 struct Snapshot {
   int x = 0, y = 0, wheel = 0;
-  std::array<bool, kButtonCount + 1> buttons{};  // indexed 1..3
+  std::array<Button, kButtonCount + 1> buttons{};  // indexed 1..3
   std::array<int, kKeyCount> keyHits{};
   bool closeRequested = false;
 };
@@ -23,6 +43,14 @@ bool stale = true;  // no query has taken in events since the frame began
 void TakeEvents() {
   if (!stale) return;
   stale = false;  // before the source runs, so that a query inside it cannot recurse
+  // One change held back from earlier frames per button and frame: each state of a quick
+  // click gets frames of its own, in the order the changes were posted.
+  for (Button& button : state.buttons) {
+    if (button.heldBack == 0 || !button.MayChange()) continue;
+    button.down = !button.down;
+    button.shown = 0;
+    --button.heldBack;
+  }
   if (source) source();
 }
 
@@ -61,7 +89,7 @@ int MouseZ() {
 int MouseDown(int button) {
   TakeEvents();
   if (button < 1 || button > kButtonCount) return 0;
-  return state.buttons[button] ? 1 : 0;
+  return state.buttons[button].down ? 1 : 0;
 }
 
 void PostPointer(int x, int y) {
@@ -70,7 +98,17 @@ void PostPointer(int x, int y) {
 }
 
 void PostButton(int button, bool down) {
-  if (button >= 1 && button <= kButtonCount) state.buttons[button] = down;
+  if (button < 1 || button > kButtonCount) return;
+  Button& b = state.buttons[button];
+  if (down == b.Posted()) return;  // a source may post the whole button state with each event
+  if (b.heldBack == 0 && b.MayChange()) {
+    b.down = down;
+    b.shown = 0;
+  } else if (b.heldBack < kMaxHeldBack) {
+    ++b.heldBack;
+  } else {
+    --b.heldBack;  // full: the newest held-back change and this one cancel out
+  }
 }
 
 void PostWheel(int notches) {
@@ -87,7 +125,17 @@ void PostCloseRequest() { state.closeRequested = true; }
 bool CloseRequestPending() { return state.closeRequested; }
 
 void PostFocusChange() {
-  state.buttons.fill(false);
+  // A press still held is let go of, as the release will go elsewhere; clicks already whole
+  // (their release posted) are still played out.
+  for (Button& b : state.buttons) {
+    if (!b.Posted()) continue;
+    if (b.heldBack > 0) {
+      --b.heldBack;
+    } else {
+      b.down = false;
+      b.shown = kSettled;
+    }
+  }
   state.wheel = 0;
 }
 
@@ -98,6 +146,11 @@ void SetEventSource(EventSource newSource) {
   stale = true;
 }
 
-void NewInputFrame() { stale = true; }
+void NewInputFrame() {
+  stale = true;
+  // The frame that ends has shown each button's state, whether or not it took in events.
+  for (Button& button : state.buttons)
+    if (button.shown < kSettled) ++button.shown;
+}
 
 }  // namespace Platform

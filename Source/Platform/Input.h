@@ -5,8 +5,11 @@
 // script calls them directly. The first query of each frame (after NewInputFrame, or after
 // the source is set) runs the event source once; every later query of that frame reads the
 // same snapshot, so two reads of the pointer in one frame always agree and a motion that
-// arrives mid-frame is counted in the next frame, never lost. Nothing here knows the window
-// system.
+// arrives mid-frame is counted in the next frame, never lost. A button change is never lost
+// either: a press is seen in at least two frames (the interface's press and hit frames) and a
+// release in at least one, so a change that comes sooner (a quick click, its press and
+// release between two frames) is held back and seen in a later frame, in the order posted.
+// Nothing here knows the window system.
 #pragma once
 
 namespace Platform {
@@ -23,7 +26,8 @@ int MouseX();
 int MouseY();
 // Accumulated wheel notches, positive away from the user.
 int MouseZ();
-// 1 while the button (1 left, 2 right, 3 middle) is held, else 0.
+// 1 while the button (1 left, 2 right, 3 middle) is held, else 0; a press released too soon
+// reads 1 for two frames all the same, and several such clicks play out one after another.
 int MouseDown(int button);
 
 // Feeding the snapshot.
@@ -32,8 +36,8 @@ void PostButton(int button, bool down);
 void PostWheel(int notches);
 void PostKeyDown(int key);
 void PostCloseRequest();
-// The application gained or lost the input focus: held buttons are released and the wheel
-// count goes back to 0.
+// The application gained or lost the input focus: held buttons are released (clicks already
+// released are still played out) and the wheel count goes back to 0.
 void PostFocusChange();
 // Clears the whole snapshot (tests start from it).
 void ResetInput();

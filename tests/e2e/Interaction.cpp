@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -103,6 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BarClick>& info) {
       return "Percent" + std::to_string(info.param.progress);
     });
+
+// Quick clicks by the window system on BIG WINDOW!'s bar, alternately at three quarters (76%)
+// and at x = 241 (24%), each by xdotool's click (release 12 ms after the press) or with press
+// and release back to back: every one sets the bar as a press held for a while does (above),
+// 20 in a row, and 20 more with every core busy, when slow frames gather the events.
+TEST_F(Interaction, QuickClicksOnTheBarSetItAsHeldClicksDo) {
+  const BarClick spots[] = {{291, 76, 290, 292, kBarBackground},
+                            {241, 24, 239, 241, kBarBackground}};
+  for (bool loaded : {false, true}) {
+    std::optional<CpuLoad> load;
+    if (loaded) load.emplace();
+    for (int i = 0; i < 20; ++i) {
+      const BarClick& spot = spots[i % 2];
+      const bool backToBack = i % 4 >= 2;
+      SCOPED_TRACE(testing::Message() << "click " << i + 1 << (loaded ? ", loaded" : "")
+                                      << (backToBack ? ", back to back" : ", xdotool click"));
+      session.MoveTo(spot.x, 276);
+      if (backToBack)
+        session.QuickClicks();
+      else
+        session.Click();
+      ASSERT_TRUE(session.WaitUntil(
+          {{"last filled pixel", spot.lastFilled, 267, kFieldFace, kShaded},
+           {"first unfilled pixel", spot.firstUnfilled, 267, spot.unfilled, kShaded}}))
+          << spot.progress << "%";
+    }
+  }
+}
 
 // Drags run with every core busy: frames get slow and pointer motion arrives while a frame
 // runs, which is when a lost motion would leave the window behind the pointer for good.

@@ -224,6 +224,15 @@ void Session::Press() { Xdotool({"mousedown", "1"}); }
 
 void Session::Release() { Xdotool({"mouseup", "1"}); }
 
+void Session::Click() { Xdotool({"click", "1"}); }
+
+void Session::QuickClicks(int count) {
+  // One run of xdotool, its commands chained: nothing waits between them.
+  std::vector<std::string> args;
+  for (int i = 0; i < count; ++i) args.insert(args.end(), {"mousedown", "1", "mouseup", "1"});
+  Xdotool(args);
+}
+
 void Session::Key(const std::string& name) {
   // There is no window manager to give the window the input focus, so the test gives it.
   Xdotool({"windowfocus", "--sync", window_, "key", name});

@@ -87,6 +87,12 @@ class Session {
   void GlideTo(int x, int y, int steps);
   void Press();    // left button down
   void Release();  // left button up
+  // A left click as the window system's tools send it (xdotool's click: the release 12 ms
+  // after the press, so that it may well reach the program in the same frame).
+  void Click();
+  // `count` left clicks with press and release back to back, no time between any of them, as
+  // a remote desktop or an automation tool may deliver them (2: a double click at once).
+  void QuickClicks(int count = 1);
   // Presses and releases the named key (xdotool's names: "Escape") in the program's window.
   void Key(const std::string& name);
   // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).

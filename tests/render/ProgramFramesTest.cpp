@@ -114,6 +114,34 @@ TEST_F(ProgramFrames, ClickingTheProgressBarMovesTheFillEndAndText) {
   EXPECT_EQ(bar->Progress, 76);
 }
 
+TEST_F(ProgramFrames, AQuickClickOnTheBarSetsItAsAHeldClickDoes) {
+  // Press and release before one frame, at three quarters of the bar (76%): the release is
+  // held back, so the frames run as for a click held through its hit frame.
+  const Rgb fill{181, 198, 221}, background{112, 146, 190};
+  const auto* bar = program.Child<TUIProgBar>(TestWindow2, 0);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(program.Pointer(291, 270).PressAndRelease().Frame());
+  EXPECT_EQ(bar->Progress, 50) << "the press frame";
+  ASSERT_TRUE(program.Frame());
+  EXPECT_EQ(bar->Progress, 76) << "the hit frame";
+  EXPECT_EQ(TMouse::Locked(), 1);
+  EXPECT_TRUE(Near(program.At(290, 268), fill, 4)) << program.At(290, 268);
+  EXPECT_TRUE(Near(program.At(292, 268), background, 4)) << program.At(292, 268);
+  ASSERT_TRUE(program.Frame());
+  EXPECT_EQ(TMouse::Locked(), 0) << "the release frame";
+
+  // The same through the window system's own queue, as the program's event pump meets it: a
+  // press and release at x = 241, (241 - 217) / 97 * 100 = 24%.
+  ASSERT_TRUE(QueueWindowEvent(WindowEvent::ButtonDown, 1, 241, 270));
+  ASSERT_TRUE(QueueWindowEvent(WindowEvent::ButtonUp, 1, 241, 270));
+  ASSERT_TRUE(program.Frames(3));
+  EXPECT_EQ(bar->Progress, 24);
+  EXPECT_EQ(TMouse::Locked(), 0);
+  // Fill width 98 * 0.24 = 23.52 from x = 217: columns 217 to 239.
+  EXPECT_TRUE(Near(program.At(239, 268), fill, 4)) << program.At(239, 268);
+  EXPECT_TRUE(Near(program.At(241, 268), background, 4)) << program.At(241, 268);
+}
+
 TEST_F(ProgramFrames, ButtonShowsHoverPressedAndHoverAgainAfterRelease) {
   // BIG WINDOW's large button is at (306, 326), 200 x 60; row 327 is its face's top row.
   const Rgb hover{207, 218, 233}, pressedTop = Tinted({55, 55, 110}, 195);
@@ -184,6 +212,8 @@ TEST_F(ProgramFrames, SteadyFramesAllocateNothingWithTheRealRenderer) {
     program.Release().Frames(2);
     program.Pointer(291, 270).Press().Frames(3);  // click the progress bar
     program.Release().Frames(2);
+    // A double click on a button, delivered within one frame: two clicks played out.
+    program.Pointer(406, 340).PressAndRelease().PressAndRelease().Frames(7);
   };
   // The first run warms up the GL driver, which builds code for each new drawing state once.
   script();

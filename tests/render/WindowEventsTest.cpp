@@ -45,11 +45,17 @@ TEST_F(WindowEvents, EachKindReachesTheSnapshotAtTheNextCollection) {
          EXPECT_EQ(MouseX(), 42);
          EXPECT_EQ(MouseY(), 52);
        }},
-      {"a release",
+      // A press and its release in one collection were never seen; now the release waits
+      // for the press's second frame, as for a click held through its hit frame.
+      {"a release, after the press's two frames",
        {{ButtonDown, 1}, {ButtonUp, 1, 5, 6}},
        [] {
+         EXPECT_EQ(MouseDown(1), 1);
+         EXPECT_EQ(MouseX(), 5) << "the release's position at once";
+         NewInputFrame();
+         EXPECT_EQ(MouseDown(1), 1);
+         NewInputFrame();
          EXPECT_EQ(MouseDown(1), 0);
-         EXPECT_EQ(MouseX(), 5);
        }},
       {"wheel notches add up", {{Wheel, 3}, {Wheel, -1}}, [] { EXPECT_EQ(MouseZ(), 2); }},
       {"a flipped wheel counts the other way",

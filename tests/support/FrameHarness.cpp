@@ -81,6 +81,8 @@ FrameHarness& FrameHarness::Release(int button) {
   return *this;
 }
 
+FrameHarness& FrameHarness::PressAndRelease(int button) { return Press(button).Release(button); }
+
 FrameHarness& FrameHarness::Wheel(int notches) {
   Platform::PostWheel(notches);
   return *this;
@@ -118,6 +120,8 @@ bool FrameHarness::Frames(int n) {
 bool FrameHarness::PressAt(int x, int y) { return Pointer(x, y).Press().Frames(2); }
 
 bool FrameHarness::Click(int x, int y) { return PressAt(x, y) && Release().Frame(); }
+
+bool FrameHarness::QuickClick(int x, int y) { return Pointer(x, y).PressAndRelease().Frames(3); }
 
 bool FrameHarness::Drag(int fromX, int fromY, int toX, int toY, int steps) {
   if (!PressAt(fromX, fromY)) return false;

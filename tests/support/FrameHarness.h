@@ -16,6 +16,8 @@
 //   release  button up             OnMouseRelease, the pointer is free again; a button still
 //                                  shows its pressed look in this frame's picture
 //   next     up                    the hit test runs again: hover or normal look
+// A press and its release posted before one frame (PressAndRelease, QuickClick) take the same
+// frames: the input snapshot holds the release back until the press has had frames 1 and 2.
 // The hit test runs before the windows are drawn, on the positions the widgets had in the
 // previous frame: in the first frame after start-up no widget is hit at all.
 #pragma once
@@ -50,6 +52,8 @@ class FrameHarness {
   FrameHarness& Pointer(int x, int y);
   FrameHarness& Press(int button = 1);
   FrameHarness& Release(int button = 1);
+  // A press and its release within one frame, as a quick click delivers them.
+  FrameHarness& PressAndRelease(int button = 1);
   FrameHarness& Wheel(int notches);
   FrameHarness& Key(int code);
   FrameHarness& CloseRequest();
@@ -69,6 +73,9 @@ class FrameHarness {
   bool PressAt(int x, int y);
   // PressAt, then the release and its frame.
   bool Click(int x, int y);
+  // The pointer to (x, y), a press and its release before the next frame, and the three frames
+  // the interface takes to see them (as many as Click runs).
+  bool QuickClick(int x, int y);
   // PressAt (fromX, fromY), then `steps` frames moving in equal steps to (toX, toY) with the
   // button held, then the release and its frame.
   bool Drag(int fromX, int fromY, int toX, int toY, int steps = 1);

@@ -94,3 +94,38 @@ TEST_F(Input, AMotionThatArrivesMidFrameWaitsForTheNextFrame) {
   EXPECT_EQ(MouseX(), first + 10);
   EXPECT_EQ(MouseX(), first + 10);
 }
+
+TEST_F(Input, AHeldBackReleaseLeavesThePointerToMoveAsItArrives) {
+  NewInputFrame();
+  PostPointer(10, 10);
+  PostButton(1, true);
+  PostPointer(30, 40);
+  PostButton(1, false);  // a quick click: the release waits for the press's second frame
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseX(), 30) << "the motion that came with it is not held back";
+  NewInputFrame();
+  PostPointer(50, 60);
+  EXPECT_EQ(MouseDown(1), 1);
+  EXPECT_EQ(MouseY(), 60);
+  NewInputFrame();
+  EXPECT_EQ(MouseDown(1), 0);
+  EXPECT_EQ(MouseX(), 50);
+}
+
+TEST_F(Input, MoreQuickClicksInOneFrameThanAreKeptEndReleased) {
+  NewInputFrame();
+  for (int i = 0; i < 40; ++i) {
+    PostButton(1, true);
+    PostButton(1, false);
+  }
+  int presses = 0;
+  bool wasDown = false;
+  for (int frame = 0; frame < 200; ++frame) {
+    const bool down = MouseDown(1) != 0;
+    presses += down && !wasDown;
+    wasDown = down;
+    NewInputFrame();
+  }
+  EXPECT_EQ(presses, 32) << "as many as are kept, each seen";
+  EXPECT_EQ(MouseDown(1), 0) << "never left held";
+}

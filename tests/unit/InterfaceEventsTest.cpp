@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
+#include "Class/Interface/UINotices.h"
 #include "Class/TMouse.h"
 #include "Game.h"
 #include "LogicFixture.h"
@@ -33,17 +35,33 @@ class InterfaceEvents : public LogicFixture {
   static TUIProgBar* Bar() { return Child<TUIProgBar>(TestWindow2, 2); }
 };
 
-TEST_F(InterfaceEvents, PressSeenInOneFrameOnlyHitsNothing) {
-  for (auto [x, y] : {std::pair{150, 110}, std::pair{120, 140}, std::pair{150, 200}}) {
-    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-    Step(x, y, false);
-    Step(x, y, true);  // state 1: the release branch still runs
+// A press released before its hit frame used to hit nothing (the button read 1, then 0). The
+// input snapshot now holds such a release back for a frame, so the press is a click as one held
+// through its hit frame is: it hits in the frame of the release, and the next frame lets go.
+TEST_F(InterfaceEvents, PressReleasedBeforeItsHitFrameIsAClick) {
+  struct Case {
+    const char* what;
+    int x, y;
+    int locks;     // whether the hit holds the pointer
+    bool notices;  // whether the release tells a click
+  };
+  for (const Case& c : {Case{"title bar", 150, 110, 1, false}, Case{"button", 120, 140, 1, true},
+                        Case{"panel", 150, 200, 0, false}}) {
+    SCOPED_TRACE(c.what);
+    Game::InitTypeState();
+    TInterface::Init();
+    Game::CreateDemoWindows();
+    Step(0, 0, false);
+    Step(c.x, c.y, true);  // state 1: the release branch still runs
     EXPECT_EQ(TMouse::Locked(), 0);
-    Step(x, y, false);
-    EXPECT_EQ(Titles(), kStartOrder);
+    Step(c.x, c.y, false);  // the release is held back: state 2, the hit
+    EXPECT_EQ(Titles(), kTestWindowInFront);
+    EXPECT_EQ(TMouse::Locked(), c.locks);
+    Frame();  // the release
     EXPECT_EQ(TMouse::Locked(), 0);
+    EXPECT_EQ(UINotices::From(Button1()) != nullptr, c.notices);
     EXPECT_NE(Button1()->State, 2);
-    EXPECT_EQ(TestWindow->X, 100);
+    EXPECT_EQ(TestWindow->X, 100) << "no drag";
   }
 }
 

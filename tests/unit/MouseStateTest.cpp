@@ -1,6 +1,7 @@
 // The per-frame mouse state: button states, movement, the lock and the pointer test.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Class/TMouse.h"
@@ -11,6 +12,12 @@
 namespace {
 
 using MouseState = LogicFixture;
+
+// One frame as the program runs it: the mouse update, then the frame ends (presented).
+void RunFrame() {
+  TMouse::Update();
+  Platform::NewInputFrame();
+}
 
 struct ButtonCase {
   const char* name;
@@ -23,8 +30,11 @@ struct ButtonCase {
 TEST_F(MouseState, LeftButtonStatesFollowTheFramesItIsHeld) {
   const ButtonCase cases[] = {
       {"held three frames", {1, 1, 1, 0}, {1, 2, 2, 0}, {1, 0, 0, 0}, {0, 1, 1, 0}},
-      {"one-frame press", {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}},
-      {"press again at once", {1, 0, 1, 1}, {1, 0, 1, 2}, {1, 0, 1, 0}, {0, 0, 0, 1}},
+      // Released before its second frame, a press used to read 1, 0 and was never a click; its
+      // release is now held back for a frame, as a click held through its hit frame reads.
+      {"one-frame press", {1, 0, 0}, {1, 2, 0}, {1, 0, 0}, {0, 1, 0}},
+      // Likewise, and the press after it waits for a frame that shows the release.
+      {"press again at once", {1, 0, 1, 1}, {1, 2, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 0}},
       {"never pressed", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
   };
   for (const ButtonCase& c : cases) {
@@ -33,7 +43,7 @@ TEST_F(MouseState, LeftButtonStatesFollowTheFramesItIsHeld) {
     Platform::ResetInput();
     for (std::size_t f = 0; f < c.held.size(); ++f) {
       Platform::PostButton(1, c.held[f] != 0);
-      TMouse::Update();
+      RunFrame();
       EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], c.state[f]) << "frame " << f;
       EXPECT_EQ(TMouse::Hit(MOUSE_LEFT), c.hit[f]) << "frame " << f;
       EXPECT_EQ(TMouse::Down(MOUSE_LEFT), c.down[f]) << "frame " << f;
@@ -41,15 +51,75 @@ TEST_F(MouseState, LeftButtonStatesFollowTheFramesItIsHeld) {
   }
 }
 
+// Left-button changes as one frame's events: 'D' down, 'U' up, 'F' a focus change.
+void PostLeft(const std::string& events) {
+  for (char e : events) {
+    if (e == 'F')
+      Platform::PostFocusChange();
+    else
+      Platform::PostButton(1, e == 'D');
+  }
+}
+
+std::string eventsOfThisFrame;
+void PostEventsOfThisFrame() { PostLeft(eventsOfThisFrame); }
+
+struct QuickCase {
+  const char* name;
+  std::vector<std::string> events;  // per frame
+  std::string states;               // the left button's state in each frame
+};
+
+// A press and its release that arrive within fewer frames than the interface needs to take
+// the press as a click (the press frame and the hit frame) read as a click held that long:
+// states 1, 2, 0. Whether the events come from the event source at the frame's first query
+// (the program) or are posted between frames (the harness).
+TEST_F(MouseState, QuickClicksReadAsClicksHeldThroughTheirHitFrame) {
+  const QuickCase cases[] = {
+      {"held through its hit frame, the click to match", {"D", "", "U", ""}, "1200"},
+      {"press and release in one frame", {"DU", "", "", ""}, "1200"},
+      {"released in the frame after the press", {"D", "U", "", ""}, "1200"},
+      {"held three frames, as before", {"D", "", "", "U", ""}, "12200"},
+      {"two clicks in one frame", {"DUDU", "", "", "", "", "", ""}, "1201200"},
+      {"three clicks in one frame", {"DUDUDU", "", "", "", "", "", "", "", "", ""}, "1201201200"},
+      {"released and pressed again in one frame", {"D", "", "UD", "", "U", ""}, "120120"},
+      {"the whole state posted with each event", {"DDUU", "U", "", ""}, "1200"},
+      {"a press a focus change let go of, as before", {"D", "F", "", ""}, "1000"},
+      {"a click whole before a focus change", {"DUF", "", "", ""}, "1200"},
+      {"a focus change drops only the press still held", {"DUDF", "", "", "", ""}, "12000"},
+      {"a press after a focus change, at once", {"FDU", "", "", ""}, "1200"},
+  };
+  for (bool bySource : {true, false}) {
+    for (const QuickCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (bySource ? ", from the event source" : ", posted"));
+      TMouse::InitState();
+      Platform::ResetInput();
+      Platform::SetEventSource(bySource ? &PostEventsOfThisFrame : nullptr);
+      std::string states;
+      for (const std::string& events : c.events) {
+        Platform::NewInputFrame();
+        if (bySource)
+          eventsOfThisFrame = events;
+        else
+          PostLeft(events);
+        TMouse::Update();
+        states += static_cast<char>('0' + TMouse::ButtonState[MOUSE_LEFT]);
+      }
+      EXPECT_EQ(states, c.states);
+    }
+  }
+  Platform::SetEventSource(nullptr);
+}
+
 TEST_F(MouseState, ButtonsAreTrackedIndependently) {
   Platform::PostButton(1, true);
-  TMouse::Update();
+  RunFrame();
   Platform::PostButton(2, true);
-  TMouse::Update();
+  RunFrame();
   EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 2);
   EXPECT_EQ(TMouse::ButtonState[MOUSE_RIGHT], 1);
   Platform::PostButton(1, false);
-  TMouse::Update();
+  RunFrame();
   EXPECT_EQ(TMouse::ButtonState[MOUSE_LEFT], 0);
   EXPECT_EQ(TMouse::ButtonState[MOUSE_RIGHT], 2);
   EXPECT_EQ(TMouse::Down(MOUSE_RIGHT), 1);

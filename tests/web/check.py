@@ -8,8 +8,9 @@ Serves BUILD_WEB on 127.0.0.1 and plays script.txt on the page and on the deskto
 TOLERANCE levels per channel of the desktop's, the page's rules (no context menu or selection
 over the canvas), a lost GL context that comes back with the same picture while the status
 line tells the truth, a page hidden behind another tab that draws nothing until it is shown
-again, then the same picture, and one loaded there, exit status 0 after Escape, and the
-start-up failure in the status line where the browser has no WebGL2. Then in each of
+again, then the same picture, and one loaded there, exit status 0 after Escape, the
+start-up failure in the status line where the browser has no WebGL2, and quick clicks (press
+and release in one task, by mouse and by finger) that leave the pictures of held clicks. Then in each of
 VIEWPORTS, with the mouse and with a finger: the whole picture and the status line in view
 without scrolling, crisp wherever a whole number of device pixels per program pixel fits (the
 screen shows each pixel as a block of exactly its colour), every picture as the desktop's (so
@@ -93,11 +94,22 @@ class Mouse:
     def __init__(self, page, view):
         self.page, self.view, self.held = page, view, False
 
-    def send(self, kind, point):
+    def event(self, kind, point):
         x, y = self.view.point(*point)
-        self.page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
-                       button="left" if self.held or kind != "mouseMoved" else "none",
-                       buttons=1 if self.held else 0, clickCount=1)
+        return ("Input.dispatchMouseEvent",
+                dict(type=kind, x=x, y=y,
+                     button="left" if self.held or kind != "mouseMoved" else "none",
+                     buttons=1 if self.held else 0, clickCount=1))
+
+    def send(self, kind, point):
+        self.page.call_together(self.event(kind, point))
+
+    def quick_click(self, point):
+        """A press and its release sent in one go: the page takes them in one task."""
+        self.held = True
+        press = self.event("mousePressed", point)
+        self.held = False
+        self.page.call_together(press, self.event("mouseReleased", point))
 
     def move(self, point):
         self.send("mouseMoved", point)
@@ -119,10 +131,19 @@ class Finger(Mouse):
     name = "touch"
     SECOND_LANDS, SECOND_MOVES_TO = (405, 355), (700, 600)  # on the large button, then away
 
-    def touch(self, kind, *points):
-        self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+    @staticmethod
+    def touch_event(kind, *points):
+        return ("Input.dispatchTouchEvent", dict(type=kind, touchPoints=[
             {"x": x, "y": y, "id": n, "radiusX": 1, "radiusY": 1, "force": 1}
-            for n, (x, y) in points])
+            for n, (x, y) in points]))
+
+    def touch(self, kind, *points):
+        self.page.call_together(self.touch_event(kind, *points))
+
+    def quick_click(self, point):
+        """A quick tap: the finger's landing and lifting sent in one go."""
+        self.page.call_together(self.touch_event("touchStart", (1, self.view.point(*point))),
+                                self.touch_event("touchEnd"))
 
     def move(self, point):
         if not self.held:
@@ -190,6 +211,47 @@ def play(page, view, device, reference, out_dir, prefix=""):
             raise Failure("script.txt:%d: not a step" % number)
         page.frames_after(SETTLE_FRAMES)
     raise Failure("script.txt does not end with Escape")
+
+
+def check_quick_clicks(devtools_port, url):
+    """Quick clicks: a press and its release sent in one go reach the program between two of
+    its frames, as a remote desktop or a slow frame delivers them. On a fresh page, clicks
+    held over frames on the progress bar at a quarter and at three quarters give the pictures
+    to match; then 10 quick clicks there by turns, with the mouse and with a finger's quick
+    tap, must each leave exactly the picture of the held click at that place."""
+    page = open_page(devtools_port, url, viewport=(*DESKTOP, True, False))
+    first_frame(page)
+    view = View(page)
+    page.frames_after(SETTLE_FRAMES)
+    mouse, finger = Mouse(page, view), Finger(page, view)
+    spots = [(240, 276), (291, 276)]
+    held = {}
+    for spot in spots:
+        mouse.move(spot)
+        page.frames_after(SETTLE_FRAMES)
+        mouse.press(spot)
+        page.frames_after(SETTLE_FRAMES)
+        mouse.release(spot)
+        page.frames_after(SETTLE_FRAMES)
+        held[spot] = view.picture(screen=False)
+    if not largest_difference(held[spots[0]], held[spots[1]]):
+        raise Failure("quick clicks: the held clicks at two places left the same picture")
+    for n in range(10):
+        spot, device = spots[n % 2], (mouse, finger)[n // 2 % 2]
+        if device is mouse:
+            mouse.move(spot)
+            page.frames_after(SETTLE_FRAMES)
+        device.quick_click(spot)
+        # The press frame, the hit frame and the release frame, and one more.
+        page.frames_after(SETTLE_FRAMES + 1)
+        difference = largest_difference(view.picture(screen=False), held[spot])
+        if difference:
+            raise Failure("quick click %d (%s) at %s: %d levels from the held click's picture"
+                          % (n + 1, device.name, spot, difference))
+    if page.exceptions:
+        raise Failure("uncaught in the page: %s" % page.exceptions)
+    page.close()
+    print("quick clicks: 10 by mouse and by finger, each the picture of a held click")
 
 
 def check_lost_context(page, view):
@@ -514,6 +576,7 @@ def main():
         page.close()
         check_without_webgl2(devtools_port, url)
         check_opened_behind(devtools_port, url, reference)
+        check_quick_clicks(devtools_port, url)
         page = open_page(devtools_port, url, viewport=(*SMALLEST, False, False))
         first_frame(page)
         View(page).picture()

@@ -43,18 +43,28 @@ class Page:
         self.exceptions = []
 
     def call(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
+        return self.call_together((method, params))[0]
+
+    def call_together(self, *calls):
+        """Sends the (method, params) calls all at once, none waiting for the one before, so
+        that the page takes them in one go; returns their results in order."""
+        first = self.next_id + 1
+        for method, params in calls:
+            self.next_id += 1
+            self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        results = {}
+        while len(results) < len(calls):
             message = json.loads(self.ws.recv())
             if message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.exceptions.append(details.get("exception", {}).get("description")
                                        or details.get("text"))
-            if message.get("id") == self.next_id:
+            number = message.get("id")
+            if number is not None and first <= number <= self.next_id:
                 if "error" in message:
-                    raise Failure("%s: %s" % (method, message["error"]))
-                return message["result"]
+                    raise Failure("%s: %s" % (calls[number - first][0], message["error"]))
+                results[number] = message["result"]
+        return [results[number] for number in range(first, self.next_id + 1)]
 
     def evaluate(self, expression):
         """The value of a JavaScript expression; promises are awaited."""

@@ -61,6 +61,25 @@ TEST_F(ClickerGame, EachClickOnClickAddsAPointShownFromTheNextFrame) {
   EXPECT_TRUE(ShowsScore("Score: 3"));
 }
 
+TEST_F(ClickerGame, QuickClicksOnClickEachAddAPointAndADoubleClickTwo) {
+  const UIRect button = Clicker::ClickButton->HitArea();
+  const int x = button.X + button.W / 2, y = button.Y + button.H / 2;
+  // Press and release within one frame, as a remote desktop or a slow frame delivers them.
+  for (int points = 1; points <= 5; ++points) {
+    ASSERT_TRUE(program.QuickClick(x, y));
+    EXPECT_NE(UINotices::From(Clicker::ClickButton), nullptr) << "told in the release frame";
+    EXPECT_EQ(State().Score, points);
+  }
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(ShowsScore("Score: 5"));
+  // A double click within one frame is two clicks, played out one after the other.
+  program.PressAndRelease().PressAndRelease();
+  ASSERT_TRUE(program.Frames(3));
+  EXPECT_EQ(State().Score, 6);
+  ASSERT_TRUE(program.Frames(3));
+  EXPECT_EQ(State().Score, 7);
+}
+
 TEST_F(ClickerGame, OnlyAPressHeldAndLetGoOnClickIsAClick) {
   const UIRect button = Clicker::ClickButton->HitArea();
   const int onX = button.X + 10, onY = button.Y + 10;
