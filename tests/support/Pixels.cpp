@@ -1,6 +1,7 @@
 #include "Pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -40,15 +41,22 @@ int ShadeGrey(int row, int height) {
 }
 
 namespace {
-// The pixels of the image last asked about: reading them back once serves a whole sweep.
+// The pixels of the images last asked about: reading them back once serves a whole sweep,
+// also one that takes turns between a look and the looks that cover it (a cache of one
+// image would read each of them back again for every pixel).
 const std::vector<std::uint8_t>& PixelsOf(const Platform::Ref<Platform::TImage>& image) {
-  static std::weak_ptr<Platform::TImage> last;
-  static std::vector<std::uint8_t> pixels;
-  if (last.lock() != image) {
-    pixels = image->Pixels();
-    last = image;
-  }
-  return pixels;
+  struct Entry {
+    std::weak_ptr<Platform::TImage> image;
+    std::vector<std::uint8_t> pixels;
+  };
+  static std::array<Entry, 8> recent;
+  static std::size_t next = 0;
+  for (Entry& entry : recent)
+    if (entry.image.lock() == image) return entry.pixels;
+  Entry& entry = recent[next++ % recent.size()];
+  entry.pixels = image->Pixels();
+  entry.image = image;
+  return entry.pixels;
 }
 }  // namespace
 
