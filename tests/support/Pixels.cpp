@@ -51,8 +51,12 @@ const std::vector<std::uint8_t>& PixelsOf(const Platform::Ref<Platform::TImage>&
   };
   static std::array<Entry, 8> recent;
   static std::size_t next = 0;
-  for (Entry& entry : recent)
+  for (Entry& entry : recent) {
     if (entry.image.lock() == image) return entry.pixels;
+    // What an image that is gone left here is let go (its pixels, and the block a weak
+    // reference keeps of it): a long run's heap stays level.
+    if (entry.image.expired()) entry = Entry{};
+  }
   Entry& entry = recent[next++ % recent.size()];
   entry.pixels = image->Pixels();
   entry.image = image;
