@@ -41,6 +41,7 @@ packages_linux=(
   xvfb xdotool x11-utils imagemagick libx11-dev openbox
   clang libclang-rt-14-dev # the fuzz preset: clang with libFuzzer and its sanitizer runtimes
   valgrind                 # scripts/valgrind
+  shellcheck               # the test scripts.shellcheck: every script checked
 )
 # The mingw-w64 cross compiler with posix threads, Wine, meson (libepoxy's build).
 packages_windows=(g++-mingw-w64-x86-64-posix wine wine64 meson)
@@ -83,6 +84,9 @@ package_version() {
   name=$(installed_name "$1") || { echo "the Debian package $1 is not installed" >&2; return 1; }
   dpkg-query -W -f="\${${2:-Version}}" "$name"
 }
+
+# words_of FILE...: the files' words, one a line, without their # comments (lists of packages).
+words_of() { sed 's/#.*//' "$@" | tr -s ' \t' '\n\n' | sed '/^$/d'; }
 
 # apt_get ARGUMENT...: apt-get without questions, waiting for another's lock (a shared machine).
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
