@@ -8,7 +8,7 @@
 #                 repository keyed by that version and the build recipe's hash
 #   Display       a private Xvfb, ended when the script exits
 #   End to end    the end-to-end checks of one target, chosen by their CTest labels
-# Nothing runs when it is sourced but the reading of this machine's architecture.
+# Sourcing it only sets root (the repository) and reads this machine's architecture.
 
 [ -z "${varnel_lib_loaded:-}" ] || return 0
 varnel_lib_loaded=1
