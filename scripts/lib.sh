@@ -60,18 +60,27 @@ packages_release=(lintian appstream dpkg-dev patchelf mmdebstrap diffoscope-mini
 
 native_arch=$(dpkg --print-architecture)
 
-# installed_name PACKAGE: the package as dpkg names the one installed, PACKAGE:<architecture>:
-# the architecture its name states (libsdl2-dev:arm64), else this machine's own or "all".
-# Status 1 when it is not installed. Every query names its architecture: a bare name answers
-# once for each architecture installed.
+# installed_packages: every package installed, as name:arch, one a line.
+installed_packages() {
+  dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture}\n' | awk '$1 == "installed" { print $2 }'
+}
+
+# installed_name PACKAGE [INSTALLED]: the package as dpkg names the one installed,
+# PACKAGE:<architecture>: the architecture its name states (libsdl2-dev:arm64), else this
+# machine's own or "all". Status 1 when it is not installed. Looked up in INSTALLED
+# (installed_packages' list) when given, else asked of dpkg. Every query names its
+# architecture: a bare name answers once for each architecture installed.
 installed_name() {
   local name=${1%%:*} arch arches="$native_arch all"
   case $1 in *:*) arches=${1##*:} ;; esac
   for arch in $arches; do
-    if [ "$(dpkg-query -W -f='${Status}' "$name:$arch" 2>/dev/null)" = "install ok installed" ]; then
-      echo "$name:$arch"
-      return 0
+    if [ $# -gt 1 ]; then
+      grep -qxF "$name:$arch" <<<"$2" || continue
+    else
+      [ "$(dpkg-query -W -f='${Status}' "$name:$arch" 2>/dev/null)" = "install ok installed" ] || continue
     fi
+    echo "$name:$arch"
+    return 0
   done
   return 1
 }
@@ -98,8 +107,9 @@ need_root() {
 # install_packages PACKAGE...: installs those missing, adding dpkg's architecture for any
 # other architecture named. Nothing when all are there.
 install_packages() {
-  local missing=() arches=() p arch
-  for p; do installed "$p" || missing+=("$p"); done
+  local missing=() arches=() have p arch
+  have=$(installed_packages)
+  for p; do installed_name "$p" "$have" >/dev/null || missing+=("$p"); done
   [ ${#missing[@]} -gt 0 ] || return 0
   need_root "missing packages: ${missing[*]}"
   for p in "${missing[@]}"; do

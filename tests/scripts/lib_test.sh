@@ -11,8 +11,13 @@ trap 'rm -rf "$fake"' EXIT
 mkdir "$fake/bin"
 cat >"$fake/bin/dpkg" <<'SH'
 #!/bin/sh
-[ "$1" = --print-architecture ] && echo amd64
+case $1 in
+  --print-architecture) echo amd64 ;;
+  --print-foreign-architectures) cat "$FAKE_STATUS.foreign" 2>/dev/null ;;
+  --add-architecture) echo "$2" >>"$FAKE_STATUS.foreign" ;;
+esac
 SH
+printf '#!/bin/sh\n' >"$fake/bin/fc-cache"
 cat >"$fake/bin/dpkg-query" <<'SH'
 #!/bin/sh
 # dpkg-query -W -f=FORMAT [NAME:ARCH]
@@ -24,7 +29,7 @@ case $format in
   *'{Version}'*) printf '%s' "${line##* }" ;;
 esac
 SH
-chmod +x "$fake/bin/dpkg" "$fake/bin/dpkg-query"
+chmod +x "$fake/bin/dpkg" "$fake/bin/dpkg-query" "$fake/bin/fc-cache"
 export PATH="$fake/bin:$PATH" FAKE_STATUS=$fake/status
 . scripts/lib.sh
 
@@ -86,6 +91,19 @@ changed=$(cross_toolchain="gcc 13" cache_key libsdl2-dev recipe)
 recipe() { cmake_library "$@" -DSDL_STATIC=OFF; }
 changed=$(cache_key libsdl2-dev recipe)
 [ "$changed" != "$key" ] || expect "another recipe, another key" "not $key" "$changed"
+
+# Only what is missing is installed, each of another architecture once dpkg has it.
+apt_get() { echo "apt-get $*" >>"$fake/apt"; }
+need_root() { :; }
+install_packages libc6 libsdl2-dev:arm64 fonts-unifont libepoxy-dev:arm64 g++ zlib1g:arm64
+expect "apt-get installs the missing packages, and only those" \
+  "$(printf '%s\n' 'apt-get update -qq' \
+    'apt-get install -y -qq --no-install-recommends libepoxy-dev:arm64 g++ zlib1g:arm64')" \
+  "$(cat "$fake/apt")"
+expect "dpkg has the arm64 architecture, added once" arm64 "$(cat "$fake/status.foreign")"
+rm "$fake/apt"
+install_packages libc6 libsdl2-dev:arm64
+expect "nothing missing: apt-get is not run" "" "$(cat "$fake/apt" 2>/dev/null)"
 
 run install_for linux windos
 expect "an unknown target stops the install, named" "2 no such target: windos" "$ran"
