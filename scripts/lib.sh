@@ -253,6 +253,7 @@ cross_library() {
     exit 1
   fi
   rm -rf "$work" "$work.log"
+  rmdir "$cross_cache/work" 2>/dev/null || true
   touch "$cross_prefix/.complete"
   for old in "$cross_cache/$name"-[0-9]*; do
     [ "$old" = "$cross_prefix" ] || rm -rf "$old"
