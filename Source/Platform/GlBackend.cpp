@@ -66,6 +66,8 @@ class TGlBackend final : public TBackend {
   void Stop() override {
     // The context is about to go, and its objects with it: only their names are forgotten.
     for (auto* copies : {&wholes_, &bands_}) copies->clear();
+    target_ = colour_ = 0;
+    scale_ = 1;
     vao_ = vbo_ = ibo_ = nearest_ = atlas_ = 0;
     std::fill(programs_, programs_ + kShadings, 0);
   }
@@ -108,26 +110,68 @@ class TGlBackend final : public TBackend {
   }
 
   void Read(const TRect& r, std::uint8_t* rgba, int pitch) override {
+    ReadFrom(target_, height_, r, rgba, pitch);
+  }
+
+  void SetPresentScale(int scale) override {
+    scale_ = scale;
+    MakeTarget();
+  }
+
+  // A present hands the driver what was issued by itself only on a window-system surface;
+  // the offscreen driver's swap does nothing, and without the flush the driver would keep
+  // every frame's commands and buffers queued, growing without end.
+  void Present() override {
+    if (target_) {
+      Scissor(nullptr);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_ * scale_, height_ * scale_,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
+    }
+    glFlush();
+  }
+
+  void ReadSurface(const TRect& r, std::uint8_t* rgba, int pitch) override {
+    ReadFrom(0, height_ * scale_, r, rgba, pitch);
+  }
+
+ private:
+  // Reads a rectangle of a framebuffer `height` rows high (0: the window's surface), top row
+  // first: GL's rows run bottom up.
+  void ReadFrom(GLuint framebuffer, int height, const TRect& r, std::uint8_t* rgba, int pitch) {
     const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+    if (framebuffer != target_) glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, pitch / 4);
-    glReadPixels(r.x0, height_ - r.y1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glReadPixels(r.x0, height - r.y1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    // GL's rows run bottom up: swap them in place.
+    if (framebuffer != target_) glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom)
       std::swap_ranges(rgba + top * std::size_t(pitch), rgba + top * std::size_t(pitch) + row,
                        rgba + bottom * std::size_t(pitch));
   }
 
-  void Present(int) override { Submit(); }
+  // The target drawn into while the present scale is above 1: a colour buffer of the
+  // picture's size. At 1 there is none, and drawing goes straight to the window's surface,
+  // where Mesa's llvmpipe takes its fastest path.
+  void MakeTarget() {
+    if (target_) glDeleteFramebuffers(1, &target_);
+    if (colour_) glDeleteRenderbuffers(1, &colour_);
+    target_ = colour_ = 0;
+    if (scale_ > 1) {
+      glGenRenderbuffers(1, &colour_);
+      glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+      glGenFramebuffers(1, &target_);
+      glBindFramebuffer(GL_FRAMEBUFFER, target_);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+  }
 
-  // A present does so by itself only on a window-system surface; the offscreen driver's swap
-  // does nothing, and without this the driver would keep every frame's commands and buffers
-  // queued, growing without end.
-  void Submit() override { glFlush(); }
-
- private:
   void Bind(GLuint texture) {
     if (texture == boundTexture_) return;
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -282,6 +326,7 @@ class TGlBackend final : public TBackend {
     scissored_ = false;
     boundProgram_ = int(Mode::Mask);
     glUseProgram(programs_[boundProgram_]);
+    MakeTarget();
     return true;
   }
 
@@ -298,6 +343,9 @@ class TGlBackend final : public TBackend {
     if (nearest_) glDeleteSamplers(1, &nearest_);
     if (atlas_) glDeleteTextures(1, &atlas_);
     vao_ = vbo_ = ibo_ = nearest_ = atlas_ = 0;
+    if (target_) glDeleteFramebuffers(1, &target_);
+    if (colour_) glDeleteRenderbuffers(1, &colour_);
+    target_ = colour_ = 0;
     for (auto* copies : {&wholes_, &bands_}) {
       for (Copy& copy : *copies)
         if (copy.name) glDeleteTextures(1, &copy.name);
@@ -314,6 +362,8 @@ class TGlBackend final : public TBackend {
   int boundProgram_ = int(Mode::Mask);
   bool scissored_ = false;
   TRect scissor_{};
+  int scale_ = 1;
+  GLuint target_ = 0, colour_ = 0;  // the target and its colour buffer while scale_ > 1
 };
 
 }  // namespace

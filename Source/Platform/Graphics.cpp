@@ -216,7 +216,7 @@ void Flip(int sync) {
   if (Gl::ContextRestored() && !RestoreGraphicsObjects()) return;
   Render::Flush();
   if (ws.presentHook) ws.presentHook(ws.presentUser);
-  Render::Submit();
+  Render::Present();
   if (!ws.window) return;
   // Asking the window system costs a round trip: only when the wish changes.
   if ((sync ? 1 : 0) != ws.swapInterval) SDL_GL_SetSwapInterval(ws.swapInterval = sync ? 1 : 0);

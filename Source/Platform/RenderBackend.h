@@ -2,10 +2,10 @@
 // platform). The GL backend draws; a recording backend (tests/support) keeps what it is given,
 // so that culling, bands, clipping and batching are tested without a GPU.
 //
-// A backend draws into a target of the picture's size, top row first, and may present it
-// scaled by a whole number. It owns the GPU copies of textures: it makes them from the store
-// (TSource) when first drawn and drops them when told. Everything it holds on a GPU can be
-// made again from main memory after the context lost it.
+// A backend draws into a target of the picture's size, top row first: the window's surface,
+// or a target of its own that it presents scaled by a whole number. It owns the GPU copies of
+// textures: it makes them from the store (TSource) when first drawn and drops them when told.
+// Everything it holds on a GPU can be made again from main memory after the context lost it.
 #pragma once
 
 #include <cstdint>
@@ -69,11 +69,14 @@ class TBackend {
   virtual void Forget(const TSource& source) = 0;
   // Reads a rectangle inside the target, top row first, RGBA, `pitch` bytes a row.
   virtual void Read(const TRect& rect, std::uint8_t* rgba, int pitch) = 0;
-  // Shows the target scaled by `scale` on the window's surface (1: as it is) and hands the
-  // driver what was issued; the window system's swap follows.
-  virtual void Present(int scale) = 0;
-  // Hands the driver the commands issued so far.
-  virtual void Submit() = 0;
+  // From now on draws into a target of its own, shown scaled by `scale` (each pixel an n x n
+  // block, nearest) at Present; 1: straight into the window's surface, as at the start.
+  virtual void SetPresentScale(int scale) = 0;
+  // Shows the picture on the window's surface at the present scale and hands the driver what
+  // was issued; the window system's swap follows.
+  virtual void Present() = 0;
+  // Reads a rectangle of the window's surface as Present left it (tests of the scaled picture).
+  virtual void ReadSurface(const TRect& rect, std::uint8_t* rgba, int pitch) = 0;
 };
 
 // The GL backend, the one the program draws with.

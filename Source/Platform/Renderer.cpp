@@ -1,5 +1,7 @@
 #include "Platform/Renderer.h"
 
+#include <algorithm>
+
 #include "Platform/FontAtlas.h"
 #include "Platform/RenderQueue.h"
 
@@ -11,6 +13,7 @@ struct State {
   TBackend* backend = nullptr;
   bool active = false;
   int width = 0, height = 0;
+  int scale = 1;
   std::vector<TSource> retired;
 };
 
@@ -37,6 +40,7 @@ bool Start(int width, int height, std::string& error) {
   front.width = width;
   front.height = height;
   Queue::Start(Backend(), width, height);
+  if (front.scale > 1) Backend().SetPresentScale(front.scale);
   ForgetRetired();
   front.active = true;
   return true;
@@ -114,8 +118,19 @@ void GetClearColor(int& red, int& green, int& blue) {
 void Clear() { Queue::Clear(); }
 void Flush() { Queue::Flush(); }
 
-void Submit() {
-  if (front.active) Backend().Submit();
+void Present() {
+  if (front.active) Backend().Present();
+}
+
+void SetPresentScale(int scale) {
+  front.scale = std::max(1, scale);
+  if (front.active) Backend().SetPresentScale(front.scale);
+}
+
+int PresentScale() { return front.scale; }
+
+void ReadSurface(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {
+  if (front.active && w > 0 && h > 0) Backend().ReadSurface({x, y, x + w, y + h}, rgba, pitch);
 }
 
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {

@@ -66,8 +66,18 @@ void GetClearColor(int& red, int& green, int& blue);
 // Fills the whole target with the clear colour, dropping the quads queued so far.
 void Clear();
 void Flush();
-// Hands the commands issued so far to the driver (see TBackend::Submit).
-void Submit();
+// Shows the picture on the window's surface, scaled by the present scale, and hands the
+// driver the commands issued so far (without it the offscreen driver, whose swap does
+// nothing, would keep every frame's commands queued). The window system's swap follows.
+void Present();
+// From now on the picture is drawn into a target of its own of the same size and shown with
+// each pixel an n x n block (nearest); 1 (the start): drawn straight on the window's surface.
+// What is drawn and read back is the same at every scale.
+void SetPresentScale(int scale);
+int PresentScale();
+// Reads a rectangle of the window's surface as the last Present left it, as ReadPixels does,
+// in the surface's pixels: a surface of the picture's size times the present scale.
+void ReadSurface(int x, int y, int w, int h, std::uint8_t* rgba, int pitch);
 // Reads the rectangle, which must lie inside the target, top row first, as RGBA, with
 // `pitch` bytes from one row to the next.
 void ReadPixels(int x, int y, int w, int h, std::uint8_t* rgba, int pitch);

@@ -32,8 +32,11 @@ class TRecordingBackend final : public Platform::Render::TBackend {
   }
   void Forget(const Platform::Render::TSource& source) override { forgotten.push_back(source); }
   void Read(const Platform::Render::TRect&, std::uint8_t*, int) override { ++reads; }
-  void Present(int) override {}
-  void Submit() override {}
+  void SetPresentScale(int scale) override { presentScale = scale; }
+  void Present() override { ++presents; }
+  void ReadSurface(const Platform::Render::TRect&, std::uint8_t*, int) override {}
+  int presentScale = 1;
+  int presents = 0;
 
   // Every command of every flush so far, in order.
   std::vector<Platform::Render::TCommand> Commands() const;

@@ -1,0 +1,87 @@
+// A picture presented at a whole-number scale is drawn into a target of its own size and
+// shown with each pixel an n x n block: what is drawn and read back is the same picture at
+// every scale, also after the GPU objects are made again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Function/GenRgb.h"
+#include "GraphicsFixture.h"
+#include "Platform/Renderer.h"
+
+using namespace Platform;
+
+namespace {
+
+class PresentScale : public GraphicsTest {
+ protected:
+  void TearDown() override {
+    Render::SetPresentScale(1);
+    GraphicsTest::TearDown();
+  }
+};
+
+// Text, a line, a stretched (filtered) image and a translucent one, in the lower left,
+// where the scaled picture's corner shows on a window of the picture's own size.
+void Scene(const Ref<TImage>& image) {
+  SetColor(30, 90, 200);
+  DrawText("Scaled", 20, 700);
+  DrawLine(0, 767, 511, 384);
+  SetColor(255, 255, 255);
+  DrawImageRect(image, 100.5f, 500.25f, 57.5f, 33.75f);
+  SetBlend(ALPHABLEND);
+  SetAlpha(0.5f);
+  DrawImage(image, 300, 600);
+  SetAlpha(1);
+  SetBlend(MASKBLEND);
+}
+
+std::string Differences(const Ref<TPixmap>& a, const Ref<TPixmap>& b) {
+  Mismatches mismatches;
+  for (int y = 0; y < a->Height(); ++y)
+    for (int x = 0; x < a->Width(); ++x)
+      mismatches.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y));
+  return mismatches.Details();
+}
+
+TEST_F(PresentScale, EachPixelBecomesABlockAndTheReadPictureStaysTheSame) {
+  auto pixmap = CreatePixmap(9, 7, PF_RGBA8888);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) WritePixel(pixmap, x, y, GenRgb(x * 28, y * 36, (x + y) * 15, 255));
+  const Ref<TImage> image = LoadImage(pixmap, -1);
+  Scene(image);
+  const auto plain = GrabPixmap(0, 0, 1024, 768);
+
+  Render::SetPresentScale(2);
+  ASSERT_EQ(Render::PresentScale(), 2);
+  Cls();
+  Scene(image);
+  const auto scaled = GrabPixmap(0, 0, 1024, 768);
+  EXPECT_EQ(Differences(plain, scaled), "") << "the picture drawn into the target";
+
+  // A surface read names the rows of a surface of the doubled size, 2048 x 1536. The test's
+  // window is the picture's size: the lower 768 rows of that, as GL counts rows from the
+  // bottom, and the doubled picture's lower left quarter on them.
+  Render::Flush();
+  Render::Present();
+  std::vector<std::uint8_t> surface(1024 * 768 * 4);
+  Render::ReadSurface(0, 768, 1024, 768, surface.data(), 1024 * 4);
+  Mismatches blocks;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const std::uint8_t* p = &surface[(std::size_t(y) * 1024 + x) * 4];
+      blocks.Colour(x, 768 + y, Rgb{p[0], p[1], p[2]}, PixelOf(plain, x / 2, (768 + y) / 2));
+    }
+  EXPECT_EQ(blocks.Details(), "");
+
+  std::string error;
+  ASSERT_TRUE(Render::Rebuild(error)) << error;
+  Cls();
+  Scene(image);
+  EXPECT_EQ(Differences(plain, GrabPixmap(0, 0, 1024, 768)), "")
+      << "after the objects are made again";
+}
+
+}  // namespace
