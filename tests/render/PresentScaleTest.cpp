@@ -38,11 +38,12 @@ void Scene(const Ref<TImage>& image) {
   SetBlend(MASKBLEND);
 }
 
-std::string Differences(const Ref<TPixmap>& a, const Ref<TPixmap>& b) {
+// Where the two pictures differ by more than `tolerance` levels.
+std::string Differences(const Ref<TPixmap>& a, const Ref<TPixmap>& b, int tolerance = 0) {
   Mismatches mismatches;
   for (int y = 0; y < a->Height(); ++y)
     for (int x = 0; x < a->Width(); ++x)
-      mismatches.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y));
+      mismatches.Colour(x, y, PixelOf(a, x, y), PixelOf(b, x, y), tolerance);
   return mismatches.Details();
 }
 
@@ -59,7 +60,10 @@ TEST_F(PresentScale, EachPixelBecomesABlockAndTheReadPictureStaysTheSame) {
   Cls();
   Scene(image);
   const auto scaled = GrabPixmap(0, 0, 1024, 768);
-  EXPECT_EQ(Differences(plain, scaled), "") << "the picture drawn into the target";
+  // The same picture; a driver may round filtering and blending into its own colour buffer
+  // otherwise than into the window's (softpipe does).
+  EXPECT_EQ(Differences(plain, scaled, DriverRounding()), "")
+      << "the picture drawn into the target";
 
   // A surface read names the rows of a surface of the doubled size, 2048 x 1536. The test's
   // window is the picture's size: the lower 768 rows of that, as GL counts rows from the
@@ -72,7 +76,7 @@ TEST_F(PresentScale, EachPixelBecomesABlockAndTheReadPictureStaysTheSame) {
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1024; ++x) {
       const std::uint8_t* p = &surface[(std::size_t(y) * 1024 + x) * 4];
-      blocks.Colour(x, 768 + y, Rgb{p[0], p[1], p[2]}, PixelOf(plain, x / 2, (768 + y) / 2));
+      blocks.Colour(x, 768 + y, Rgb{p[0], p[1], p[2]}, PixelOf(scaled, x / 2, (768 + y) / 2));
     }
   EXPECT_EQ(blocks.Details(), "");
 
@@ -80,7 +84,7 @@ TEST_F(PresentScale, EachPixelBecomesABlockAndTheReadPictureStaysTheSame) {
   ASSERT_TRUE(Render::Rebuild(error)) << error;
   Cls();
   Scene(image);
-  EXPECT_EQ(Differences(plain, GrabPixmap(0, 0, 1024, 768)), "")
+  EXPECT_EQ(Differences(scaled, GrabPixmap(0, 0, 1024, 768)), "")
       << "after the objects are made again";
 }
 
