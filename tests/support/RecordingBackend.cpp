@@ -6,12 +6,6 @@
 
 using namespace Platform::Render;
 
-bool TRecordingBackend::Start(int width, int height, std::string&) {
-  width_ = width;
-  height_ = height;
-  return true;
-}
-
 void TRecordingBackend::Draw(const std::vector<TVertex>& vertices,
                              const std::vector<TCommand>& commands) {
   flushes.push_back({vertices, commands});

@@ -19,7 +19,7 @@ class TRecordingBackend final : public Platform::Render::TBackend {
   int clears = 0;
   int reads = 0;
 
-  bool Start(int width, int height, std::string&) override;
+  bool Start(int, int, std::string&) override { return true; }
   void Stop() override {}
   bool Rebuild(std::string&) override { return true; }
   std::string DriverName() override { return "recording"; }
@@ -46,9 +46,6 @@ class TRecordingBackend final : public Platform::Render::TBackend {
     float x0, y0, x1, y1, u0, v0, u1, v1;
   };
   std::vector<Placed> QuadsOf(std::size_t flush, std::size_t command) const;
-
- private:
-  int width_ = 0, height_ = 0;
 };
 
 // The renderer started on a recording backend of 1024 x 768 for the object's life, with a

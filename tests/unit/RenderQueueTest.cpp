@@ -206,6 +206,7 @@ TEST(RenderQueue, AClearThatOnlyAReadNeedsIsOwedUntilMoreCanShow) {
   std::vector<std::uint8_t> pixels(10 * 10 * 4);
   ReadPixels(0, 0, 10, 10, pixels.data(), 40);
   // Only the rectangle read was cleared: a solid quad under the look, no whole clear.
+  EXPECT_EQ(renderer.backend.reads, 1);
   EXPECT_EQ(renderer.backend.clears, 0);
   ASSERT_EQ(renderer.backend.flushes.size(), 1u);
   EXPECT_EQ(renderer.backend.flushes[0].commands.at(0).source, TSource{});
