@@ -1,8 +1,12 @@
 #include "Platform/Display.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace Platform {
 
@@ -42,5 +46,36 @@ std::string DisplayName() {
 void SleepUntilEvent(int milliseconds) {
   SDL_Delay(static_cast<Uint32>(std::min(milliseconds, 10)));
 }
+
+// SDL does not say: with XRandR (every server today) it reports a density from the screen's
+// stated millimetres, which Xvfb, projectors and many monitors get wrong, and ignores the
+// resource the desktop's scaling setting writes. So the program asks the server itself, over
+// a connection of its own that lives for the question.
+double DisplayScaleFactor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return 1;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 1;
+  double dpi = 0;
+  if (const char* resources = XResourceManagerString(display)) {
+    XrmInitialize();
+    if (XrmDatabase database = XrmGetStringDatabase(resources)) {
+      char* type = nullptr;
+      XrmValue value{};
+      if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+        dpi = std::strtod(value.addr, nullptr);
+      XrmDestroyDatabase(database);
+    }
+  }
+  XCloseDisplay(display);
+  return dpi > 0 ? dpi / 96.0 : 1;
+}
+
+bool IsFullScreenKey(int key, unsigned) { return key == SDLK_F11; }
+
+// X11 has no message for it: a window keeps the n it started with.
+void HearDensityChanges(SDL_Window*) {}
+double TakeDensityChange() { return 0; }
+bool SendDensityChange(int) { return false; }
 
 }  // namespace Platform

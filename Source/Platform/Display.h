@@ -1,11 +1,15 @@
-// Which window system the program's window opens on: one file per platform.
+// Which window system the program's window opens on, and what it says of the display's
+// density: one file per platform.
 //
 // Before SDL starts its video, ChooseVideoDriver names the driver of this platform's window
 // system for it, so that SDL neither probes the others nor falls back to a windowless one;
-// SDL_VIDEODRIVER, when set, always wins. Nothing here opens anything.
+// SDL_VIDEODRIVER, when set, always wins. On Windows it also declares the program aware of
+// each monitor's density, so that the system neither stretches nor blurs the window.
 #pragma once
 
 #include <string>
+
+struct SDL_Window;
 
 namespace Platform {
 
@@ -19,5 +23,23 @@ std::string DisplayName();
 // that cannot wake on an event sleeps a short while instead. (WaitForEvent in
 // System.h calls it, unless a test replaced the sleep.)
 void SleepUntilEvent(int milliseconds);
+
+// The display's scale factor (1.0 at 100 %, 2.0 at 200 %) as the window system states it for
+// the desktop's scaling, once video has started: Xft.dpi / 96 on X11 (the resource desktops
+// set), the main monitor's DPI / 96 on Windows; 1 where nothing says (no resource, Wayland's
+// own driver, the browser, a windowless driver).
+double DisplayScaleFactor();
+// Whether a key press (an SDL key code and modifiers) switches full screen: F11, and
+// Alt+Enter on Windows; never in the browser, whose own F11 does that for the page.
+bool IsFullScreenKey(int key, unsigned modifiers);
+// Starts hearing the window system tell that the window now shows on a display of another
+// density (Windows' DPI-changed message). Elsewhere nothing is ever heard.
+void HearDensityChanges(SDL_Window* window);
+// The scale factor last heard of (as for DisplayScaleFactor), once; 0 when nothing was heard
+// since the last call.
+double TakeDensityChange();
+// For tests: sends the window the window system's own message that its display's density is
+// now `dpi`, as moving it to such a monitor does. False where there is no such message.
+bool SendDensityChange(int dpi);
 
 }  // namespace Platform

@@ -37,4 +37,12 @@ EM_ASYNC_JS(void, SleepOnPage, (int milliseconds), {
 
 void SleepUntilEvent(int milliseconds) { SleepOnPage(milliseconds); }
 
+// The page shows the canvas at its own scale (index.html), and the browser's F11 fills the
+// screen with the page.
+double DisplayScaleFactor() { return 1; }
+bool IsFullScreenKey(int, unsigned) { return false; }
+void HearDensityChanges(SDL_Window*) {}
+double TakeDensityChange() { return 0; }
+bool SendDensityChange(int) { return false; }
+
 }  // namespace Platform

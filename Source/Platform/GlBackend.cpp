@@ -60,6 +60,7 @@ class TGlBackend final : public TBackend {
     if (!Gl::Usable(error)) return false;
     width_ = width;
     height_ = height;
+    placement_ = {1, 0, 0, {width, height}};  // straight on the surface until placed
     return CreateObjects(error);
   }
 
@@ -67,7 +68,7 @@ class TGlBackend final : public TBackend {
     // The context is about to go, and its objects with it: only their names are forgotten.
     for (auto* copies : {&wholes_, &bands_}) copies->clear();
     target_ = colour_ = 0;
-    scale_ = 1;
+    placement_ = {};
     vao_ = vbo_ = ibo_ = nearest_ = atlas_ = 0;
     std::fill(programs_, programs_ + kShadings, 0);
   }
@@ -113,8 +114,8 @@ class TGlBackend final : public TBackend {
     ReadFrom(target_, height_, r, rgba, pitch);
   }
 
-  void SetPresentScale(int scale) override {
-    scale_ = scale;
+  void Place(const TPlacement& placement) override {
+    placement_ = placement;
     MakeTarget();
   }
 
@@ -123,9 +124,17 @@ class TGlBackend final : public TBackend {
   // every frame's commands and buffers queued, growing without end.
   void Present() override {
     if (target_) {
+      const TPlacement& p = placement_;
+      const int w = width_ * p.scale, h = height_ * p.scale;
       Scissor(nullptr);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_ * scale_, height_ * scale_,
+      // Black around a picture that leaves part of the surface bare (full screen).
+      if (p.x > 0 || p.y > 0 || w < p.surface.width || h < p.surface.height) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      const int bottom = p.surface.height - p.y - h;  // GL counts rows from the bottom
+      glBlitFramebuffer(0, 0, width_, height_, p.x, bottom, p.x + w, bottom + h,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     }
@@ -133,7 +142,7 @@ class TGlBackend final : public TBackend {
   }
 
   void ReadSurface(const TRect& r, std::uint8_t* rgba, int pitch) override {
-    ReadFrom(0, height_ * scale_, r, rgba, pitch);
+    ReadFrom(0, target_ ? placement_.surface.height : height_, r, rgba, pitch);
   }
 
  private:
@@ -153,14 +162,14 @@ class TGlBackend final : public TBackend {
                        rgba + bottom * std::size_t(pitch));
   }
 
-  // The target drawn into while the present scale is above 1: a colour buffer of the
-  // picture's size. At 1 there is none, and drawing goes straight to the window's surface,
-  // where Mesa's llvmpipe takes its fastest path.
+  // The target drawn into while the picture is placed other than straight on the surface: a
+  // colour buffer of the picture's size. Straight, there is none, and drawing goes to the
+  // window's surface, where Mesa's llvmpipe takes its fastest path.
   void MakeTarget() {
     if (target_) glDeleteFramebuffers(1, &target_);
     if (colour_) glDeleteRenderbuffers(1, &colour_);
     target_ = colour_ = 0;
-    if (scale_ > 1) {
+    if (Placed()) {
       glGenRenderbuffers(1, &colour_);
       glBindRenderbuffer(GL_RENDERBUFFER, colour_);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
@@ -170,6 +179,12 @@ class TGlBackend final : public TBackend {
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+  }
+
+  bool Placed() const {
+    const TPlacement& p = placement_;
+    return p.scale != 1 || p.x != 0 || p.y != 0 || p.surface.width != width_ ||
+           p.surface.height != height_;
   }
 
   void Bind(GLuint texture) {
@@ -362,8 +377,8 @@ class TGlBackend final : public TBackend {
   int boundProgram_ = int(Mode::Mask);
   bool scissored_ = false;
   TRect scissor_{};
-  int scale_ = 1;
-  GLuint target_ = 0, colour_ = 0;  // the target and its colour buffer while scale_ > 1
+  TPlacement placement_;
+  GLuint target_ = 0, colour_ = 0;  // the target and its colour buffer while placed
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Platform/Display.h"
@@ -9,6 +10,7 @@
 #include "Platform/Input.h"
 #include "Platform/PointerSource.h"
 #include "Platform/Renderer.h"
+#include "Platform/Scale.h"
 #include "Platform/System.h"
 
 namespace Platform {
@@ -28,6 +30,8 @@ struct WindowState {
   bool open = false;
   int width = 0, height = 0;
   int swapInterval = 0;  // as last asked for
+  TShowing showing;      // as asked for the windows opened from now on
+  int windowScale = 1;   // the n of the window out of full screen
   PresentHook presentHook = nullptr;
   void* presentUser = nullptr;
 };
@@ -47,6 +51,58 @@ int ButtonOf(Uint8 sdlButton) {
   }
 }
 
+TSize Picture() { return {ws.width, ws.height}; }
+
+// Places the picture on the window's surface, whatever its size: at n in a window of the
+// picture's size times n, at the largest n that fits and centred in full screen.
+void PlaceOnSurface() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(ws.window, &w, &h);
+  if (w > 0 && h > 0) Render::SetPresentPlacement(PlacementOn({w, h}, Picture()));
+}
+
+// The room a window has on the display it is on (without panels), and its frame's size
+// when the window manager has told it; 0 x 0 for what is not known.
+TSize UsableArea() {
+  SDL_Rect area{};
+  const int display = ws.window ? std::max(0, SDL_GetWindowDisplayIndex(ws.window)) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+  return {area.w, area.h};
+}
+TSize FrameSize() {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!ws.window || SDL_GetWindowBordersSize(ws.window, &top, &left, &bottom, &right) != 0)
+    return {};
+  return {left + right, top + bottom};
+}
+
+// The scale a window opens at: the player's, else the display's, lowered until it fits.
+int ChosenScale() {
+  if (ws.showing.scale > 0) return std::min(ws.showing.scale, SCALE_MAX);
+  return ScaleThatFits(ScaleForFactor(DisplayScaleFactor()), Picture(), FrameSize(), UsableArea());
+}
+
+// Makes the window n times the picture's size, centred (out of full screen, where its size
+// is the screen's and the placement follows alone).
+void ResizeWindow(int n) {
+  ws.windowScale = n;
+  if (FullScreen()) return;
+  SDL_SetWindowSize(ws.window, ws.width * n, ws.height * n);
+  SDL_SetWindowPosition(ws.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  PlaceOnSurface();
+}
+
+// The window now shows on a display of another density: it takes that display's n, unless
+// the player chose one.
+void TakeDensity(double factor) {
+  if (ws.showing.scale > 0) return;
+  // Also when n stays: the system may have sized the window for the other density meanwhile.
+  ResizeWindow(ScaleThatFits(ScaleForFactor(factor), Picture(), FrameSize(), UsableArea()));
+}
+
+int PointerX(int x) { return PictureCoordinate(x, Render::PresentPlacement().x, ShowScale()); }
+int PointerY(int y) { return PictureCoordinate(y, Render::PresentPlacement().y, ShowScale()); }
+
 // Turns the window system's pending events into input snapshot updates.
 void PumpEvents() {
   SDL_Event event;
@@ -56,14 +112,18 @@ void PumpEvents() {
         PostCloseRequest();
         break;
       case SDL_KEYDOWN:
-        if (!event.key.repeat) PostKeyDown(event.key.keysym.sym);
+        if (event.key.repeat) break;
+        if (IsFullScreenKey(event.key.keysym.sym, event.key.keysym.mod))
+          SetFullScreen(!FullScreen());
+        else
+          PostKeyDown(event.key.keysym.sym);
         break;
       case SDL_MOUSEMOTION:
-        PostPointer(event.motion.x, event.motion.y);
+        PostPointer(PointerX(event.motion.x), PointerY(event.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        PostPointer(event.button.x, event.button.y);
+        PostPointer(PointerX(event.button.x), PointerY(event.button.y));
         PostButton(ButtonOf(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL: {
@@ -76,11 +136,13 @@ void PumpEvents() {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           PostFocusChange();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PlaceOnSurface();
         break;
       default:
         break;
     }
   }
+  if (const double factor = TakeDensityChange(); factor > 0) TakeDensity(factor);
   TakePointerEvents();
 }
 
@@ -139,6 +201,20 @@ void WaitUntilShown() {
   NewInputFrame();
 }
 
+void SetShowing(const TShowing& showing) { ws.showing = showing; }
+int ShowScale() { return ws.window ? Render::PresentScale() : 1; }
+bool FullScreen() {
+  return ws.window && (SDL_GetWindowFlags(ws.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SetFullScreen(bool on) {
+  if (!ws.window || on == FullScreen()) return;
+  // The desktop's own mode: no mode switch, the screen's size; the picture is placed on it.
+  SDL_SetWindowFullscreen(ws.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on) ResizeWindow(ws.windowScale);
+  PlaceOnSurface();
+}
+
 int GraphicsWidth() { return ws.open ? ws.width : 0; }
 int GraphicsHeight() { return ws.open ? ws.height : 0; }
 
@@ -174,8 +250,9 @@ bool Graphics(int w, int h, int depth, int, int) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (depth != 0) windowFlags |= SDL_WINDOW_FULLSCREEN;
-  ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                               h, windowFlags);
+  ws.windowScale = ChosenScale();  // the frame is not known yet: checked again below
+  ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               w * ws.windowScale, h * ws.windowScale, windowFlags);
   if (!ws.window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
   ws.context = SDL_GL_CreateContext(ws.window);
   if (!ws.context)
@@ -186,6 +263,11 @@ bool Graphics(int w, int h, int depth, int, int) {
   std::string reason;
   if (!Render::Start(w, h, reason)) return Fail(reason);
   ws.open = true;
+  PlaceOnSurface();
+  // A window manager that has told the frame's size by now may leave less room than thought.
+  if (const int n = ChosenScale(); n < ws.windowScale) ResizeWindow(n);
+  HearDensityChanges(ws.window);
+  if (ws.showing.fullScreen) SetFullScreen(true);
   StartPointerSource();
   SetEventSource(PumpEvents);
   Cls();
@@ -194,6 +276,8 @@ bool Graphics(int w, int h, int depth, int, int) {
 
 void EndGraphics() {
   Render::Stop();
+  Render::SetPresentScale(1);
+  HearDensityChanges(nullptr);
   SetEventSource(nullptr);
   if (ws.context) SDL_GL_DeleteContext(ws.context);
   if (ws.window) SDL_DestroyWindow(ws.window);

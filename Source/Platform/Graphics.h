@@ -60,6 +60,23 @@ void EndGraphics();
 // False, with the reason in GraphicsError() and graphics closed, when GL cannot be used.
 bool RestoreGraphicsObjects();
 
+// How windows opened from now on show the picture: at a whole-number scale n, each pixel an
+// n x n block (0: the display's, see Scale.h: the nearest whole number to its scale factor,
+// lowered until the window fits the display), and whether they open full screen. What is
+// drawn, read back and pointed at stays the picture's own size at every n.
+struct TShowing {
+  int scale = 0;
+  bool fullScreen = false;
+};
+void SetShowing(const TShowing& showing);
+// The scale the picture is shown at now: the window's n, or in full screen the largest whole
+// number at which it fits the screen; 1 without a window.
+int ShowScale();
+// Full screen on the desktop's own mode, the picture centred on black; out of it, the window
+// again at its n. Also switched by the full-screen key (F11; Alt+Enter on Windows).
+bool FullScreen();
+void SetFullScreen(bool on);
+
 int GraphicsWidth();
 int GraphicsHeight();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Platform/Coverage.h"
+#include "Platform/Scale.h"
 #include "Platform/TextureStore.h"
 
 namespace Platform::Render {
@@ -69,11 +70,13 @@ class TBackend {
   virtual void Forget(const TSource& source) = 0;
   // Reads a rectangle inside the target, top row first, RGBA, `pitch` bytes a row.
   virtual void Read(const TRect& rect, std::uint8_t* rgba, int pitch) = 0;
-  // From now on draws into a target of its own, shown scaled by `scale` (each pixel an n x n
-  // block, nearest) at Present; 1: straight into the window's surface, as at the start.
-  virtual void SetPresentScale(int scale) = 0;
-  // Shows the picture on the window's surface at the present scale and hands the driver what
-  // was issued; the window system's swap follows.
+  // From now on draws into a target of its own, shown at Present where the placement says
+  // (each pixel an n x n block, nearest; the rest of the surface black); a placement of scale
+  // 1 at (0, 0) on a surface of the picture's size: straight into the window's surface, as at
+  // the start. The surface's size is always given.
+  virtual void Place(const TPlacement& placement) = 0;
+  // Shows the picture on the window's surface as placed and hands the driver what was
+  // issued; the window system's swap follows.
   virtual void Present() = 0;
   // Reads a rectangle of the window's surface as Present left it (tests of the scaled picture).
   virtual void ReadSurface(const TRect& rect, std::uint8_t* rgba, int pitch) = 0;

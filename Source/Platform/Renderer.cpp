@@ -13,13 +13,27 @@ struct State {
   TBackend* backend = nullptr;
   bool active = false;
   int width = 0, height = 0;
-  int scale = 1;
+  TPlacement placement;  // its surface {0, 0}: the picture's size times the scale
   std::vector<TSource> retired;
 };
 
 State& front = *new State;  // never destroyed, as the store
 
 TBackend& Backend() { return front.backend ? *front.backend : GlBackend(); }
+
+TPlacement Resolved() {
+  TPlacement p = front.placement;
+  if (p.surface.width <= 0 || p.surface.height <= 0)
+    p.surface = {front.width * p.scale, front.height * p.scale};
+  return p;
+}
+
+// Drawn straight into the window's surface: nothing to place.
+bool Straight() {
+  const TPlacement p = Resolved();
+  return p.scale == 1 && p.x == 0 && p.y == 0 && p.surface.width == front.width &&
+         p.surface.height == front.height;
+}
 
 // Drops the GPU copies the store no longer wants. Without a context there are none.
 void ForgetRetired() {
@@ -40,7 +54,7 @@ bool Start(int width, int height, std::string& error) {
   front.width = width;
   front.height = height;
   Queue::Start(Backend(), width, height);
-  if (front.scale > 1) Backend().SetPresentScale(front.scale);
+  if (!Straight()) Backend().Place(Resolved());
   ForgetRetired();
   front.active = true;
   return true;
@@ -123,11 +137,18 @@ void Present() {
 }
 
 void SetPresentScale(int scale) {
-  front.scale = std::max(1, scale);
-  if (front.active) Backend().SetPresentScale(front.scale);
+  SetPresentPlacement({std::clamp(scale, 1, SCALE_MAX), 0, 0, {}});
 }
 
-int PresentScale() { return front.scale; }
+void SetPresentPlacement(const TPlacement& placement) {
+  const bool wasStraight = Straight();
+  front.placement = placement;
+  front.placement.scale = std::clamp(placement.scale, 1, SCALE_MAX);
+  if (front.active && !(wasStraight && Straight())) Backend().Place(Resolved());
+}
+
+int PresentScale() { return front.placement.scale; }
+TPlacement PresentPlacement() { return Resolved(); }
 
 void ReadSurface(int x, int y, int w, int h, std::uint8_t* rgba, int pitch) {
   if (front.active && w > 0 && h > 0) Backend().ReadSurface({x, y, x + w, y + h}, rgba, pitch);

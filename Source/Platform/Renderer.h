@@ -71,12 +71,18 @@ void Flush();
 // nothing, would keep every frame's commands queued). The window system's swap follows.
 void Present();
 // From now on the picture is drawn into a target of its own of the same size and shown with
-// each pixel an n x n block (nearest); 1 (the start): drawn straight on the window's surface.
-// What is drawn and read back is the same at every scale.
+// each pixel an n x n block (nearest) on a surface of the picture's size times n; 1 (the
+// start): drawn straight on the window's surface. What is drawn and read back is the same at
+// every scale.
 void SetPresentScale(int scale);
+// The same, placed anywhere on a surface of any size, the rest of it black (full screen);
+// a surface of {0, 0} is the picture's size times the scale.
+void SetPresentPlacement(const TPlacement& placement);
 int PresentScale();
+// The placement in force, its surface's size filled in.
+TPlacement PresentPlacement();
 // Reads a rectangle of the window's surface as the last Present left it, as ReadPixels does,
-// in the surface's pixels: a surface of the picture's size times the present scale.
+// in the surface's pixels (the placement's surface).
 void ReadSurface(int x, int y, int w, int h, std::uint8_t* rgba, int pitch);
 // Reads the rectangle, which must lie inside the target, top row first, as RGBA, with
 // `pitch` bytes from one row to the next.

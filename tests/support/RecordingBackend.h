@@ -32,10 +32,10 @@ class TRecordingBackend final : public Platform::Render::TBackend {
   }
   void Forget(const Platform::Render::TSource& source) override { forgotten.push_back(source); }
   void Read(const Platform::Render::TRect&, std::uint8_t*, int) override { ++reads; }
-  void SetPresentScale(int scale) override { presentScale = scale; }
+  void Place(const Platform::TPlacement& where) override { placement = where; }
   void Present() override { ++presents; }
   void ReadSurface(const Platform::Render::TRect&, std::uint8_t*, int) override {}
-  int presentScale = 1;
+  Platform::TPlacement placement;
   int presents = 0;
 
   // Every command of every flush so far, in order.
