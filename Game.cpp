@@ -5,6 +5,7 @@
 
 #include "Class/TGraphicsHandle.h"
 #include "Class/TMouse.h"
+#include "CommandLine.h"
 #include "Global/Directories.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
@@ -104,6 +105,15 @@ bool Turn() {
 }
 
 void Run() { Run(&Startup); }
+
+void Run(int argc, char** argv, bool (*startup)()) {
+  CommandLine::Answer answer = CommandLine::ReadForProgram(argc, argv);
+  if (answer.action != CommandLine::Action::Play) Platform::End(CommandLine::Give(answer));
+  CommandLine::Show(CommandLine::ProgramName(argc, argv), answer);
+  Run(startup);
+}
+
+int ShowScale() { return Platform::ShowScale(); }
 
 void Run(bool (*startup)()) {
   if (!startup()) {

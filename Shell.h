@@ -29,5 +29,14 @@ bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>, Step step = null
 // graphics cannot open), turns until the exit test ends them, then the end of the process:
 // status 0, or 1 with one line on stderr when the graphics window cannot be opened.
 [[noreturn]] void Run(bool (*startup)());
+// The same, with the command line main() was given: the shell's display options (--scale N,
+// --fullscreen; VARNEL_SCALE when no --scale) say how the picture is shown; any other
+// argument ends the process with status 2 and one line naming it. A program that takes
+// arguments of its own passes the rest.
+[[noreturn]] void Run(int argc, char** argv, bool (*startup)());
+// The scale the picture is shown at now: each of its pixels an n x n block on the screen
+// (1 on an ordinary display). Drawing, reading back and the pointer are in the picture's
+// own pixels at every n.
+int ShowScale();
 
 }  // namespace Game

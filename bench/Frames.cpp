@@ -1,6 +1,7 @@
 // varnel_frames: the program's start-up and frames, timed in a real window on $DISPLAY.
 //
 //   varnel_frames [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen]
+//                 [--scale N]
 //
 // The timed frame is the program's own frame without the clock's same-millisecond sleep:
 // the exit test (which collects the window system's events), the mouse, the interface,
@@ -23,6 +24,7 @@
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/RenderStats.h"
+#include "Platform/Scale.h"
 #include "Scene.h"
 
 namespace {
@@ -43,11 +45,13 @@ struct Options {
   Bench::Scene scene = Bench::Scene::Demonstration;
   bool drag = false;
   bool listen = false;
+  int scale = 1;  // the picture shown with each pixel scale x scale (presenting's cost)
 };
 
 [[noreturn]] void Usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen]\n",
+               "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen] "
+               "[--scale N]\n",
                program);
   std::exit(2);
 }
@@ -66,6 +70,8 @@ Options Parse(int argc, char** argv) {
     } else if (value && arg == "--seconds" && (o.seconds = std::atof(value)) > 0) {
       ++i;
     } else if (value && arg == "--frames" && (o.frames = std::atol(value)) > 0) {
+      ++i;
+    } else if (value && arg == "--scale" && Platform::ParseScale(value, o.scale)) {
       ++i;
     } else if (value && arg == "--windows" && (o.windows = std::atoi(value)) >= 0) {
       o.scene = Bench::Scene::Windows;
@@ -137,6 +143,7 @@ void InputQueryCosts(double& collectingUs, double& snapshotUs) {
 
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
+  Platform::SetShowing({o.scale, false});
   if (!Game::OpenShell()) {
     std::fprintf(stderr, "varnel_frames: cannot open the graphics window: %s\n",
                  Platform::GraphicsError().c_str());
@@ -145,6 +152,7 @@ int main(int argc, char** argv) {
   Bench::CreateScene(o.scene, o.windows);
   if (o.listen) Game::SetStep(&Bench::Listen);
   std::printf("video_driver %s\n", Platform::VideoDriverName().c_str());
+  std::printf("show_scale %d\n", Platform::ShowScale());
 
   long step = 0;
   if (Game::ExitRequested()) return 0;

@@ -2,4 +2,4 @@
 #include "Options.h"
 #include "Shell.h"
 
-int main() { Game::Run(&Options::Startup); }
+int main(int argc, char** argv) { Game::Run(argc, argv, &Options::Startup); }

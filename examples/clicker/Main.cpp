@@ -2,4 +2,4 @@
 #include "Clicker.h"
 #include "Shell.h"
 
-int main() { Game::Run(&Clicker::Startup); }
+int main(int argc, char** argv) { Game::Run(argc, argv, &Clicker::Startup); }

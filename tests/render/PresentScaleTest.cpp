@@ -88,4 +88,34 @@ TEST_F(PresentScale, EachPixelBecomesABlockAndTheReadPictureStaysTheSame) {
       << "after the objects are made again";
 }
 
+// Full screen on 2560 x 1600: the picture doubled at (256, 32), black all around. The test's
+// window is the picture's size, the lower left of that surface (GL counts rows from the
+// bottom): surface columns 0 to 1023 and rows 832 to 1599, where the black left and bottom
+// margins and the doubled picture's rows 400 to 767, columns 0 to 383, show.
+TEST_F(PresentScale, APlacedPictureIsCentredOnBlack) {
+  SetClsColor(200, 180, 40);
+  Cls();
+  Scene(LoadImage(CreatePixmap(4, 4, PF_RGBA8888), -1));
+  const auto picture = GrabPixmap(0, 0, 1024, 768);
+
+  Render::SetPresentPlacement({2, 256, 32, {2560, 1600}});
+  Cls();
+  Scene(LoadImage(CreatePixmap(4, 4, PF_RGBA8888), -1));
+  Render::Flush();
+  Render::Present();
+  std::vector<std::uint8_t> surface(1024 * 768 * 4);
+  Render::ReadSurface(0, 832, 1024, 768, surface.data(), 1024 * 4);
+  Mismatches shown;
+  for (int y = 832; y < 1600; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const std::uint8_t* p = &surface[(std::size_t(y - 832) * 1024 + x) * 4];
+      const bool margin = x < 256 || y >= 32 + 1536;
+      shown.Colour(x, y, Rgb{p[0], p[1], p[2]},
+                   margin ? Rgb{0, 0, 0} : PixelOf(picture, (x - 256) / 2, (y - 32) / 2),
+                   margin ? 0 : DriverRounding());
+    }
+  EXPECT_EQ(shown.Details(), "");
+  EXPECT_EQ(Render::PresentPlacement(), (TPlacement{2, 256, 32, {2560, 1600}}));
+}
+
 }  // namespace

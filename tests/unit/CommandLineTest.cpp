@@ -1,8 +1,10 @@
-// What the program makes of its command line: play, answer --version or --help, or refuse.
+// What the program makes of its command line: play (showing its picture as asked), answer
+// --version or --help, or refuse; and what a program built on the shell makes of its own.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -126,6 +128,112 @@ TEST(CommandLine, MainsArgumentsLeaveTheProgramsNameOut) {
     SCOPED_TRACE(testing::Message() << "argc " << c.argv.size());
     const Answer answer = CommandLine::Read(static_cast<int>(c.argv.size()), argv.data());
     EXPECT_STREQ(Name(answer.action), Name(c.action));
+  }
+}
+
+TEST(CommandLine, DisplayOptionsSayHowThePictureIsShown) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    int scale;
+    bool fullScreen;
+    std::string err;
+  };
+  const auto refusal = [](const std::string& why) {
+    return "varnel: " + why + " (see varnel --help)\n";
+  };
+  const std::string range = ": a whole number from 1 to 8";
+  const Case cases[] = {
+      {{"--scale", "2"}, Action::Play, 2, false, ""},
+      {{"--scale=3"}, Action::Play, 3, false, ""},
+      {{"--fullscreen"}, Action::Play, 0, true, ""},
+      {{"--fullscreen", "--scale", "1"}, Action::Play, 1, true, ""},
+      {{"--scale", "2", "--scale", "4"}, Action::Play, 4, false, ""},  // the last one holds
+      {{"--scale", "2", "--version"}, Action::Version, 2, false, ""},
+      {{"--help", "--fullscreen"}, Action::Help, 0, true, ""},
+      {{"--scale"}, Action::Refuse, 0, false, refusal("--scale needs a whole number from 1 to 8")},
+      {{"--scale", "0"}, Action::Refuse, 0, false, refusal("bad scale '0'" + range)},
+      {{"--scale", "9"}, Action::Refuse, 0, false, refusal("bad scale '9'" + range)},
+      {{"--scale=2.5"}, Action::Refuse, 0, false, refusal("bad scale '2.5'" + range)},
+      {{"--scale="}, Action::Refuse, 0, false, refusal("bad scale ''" + range)},
+      {{"--scale", "--help"}, Action::Refuse, 0, false, refusal("bad scale '--help'" + range)},
+      {{"--scale", "two\nlines"},
+       Action::Refuse,
+       0,
+       false,
+       refusal("bad scale 'two\\x0alines'" + range)},
+      {{"--scale", "2", "--big"}, Action::Refuse, 0, false, refusal("unknown argument '--big'")},
+      {{"--fullscreen=yes"},
+       Action::Refuse,
+       0,
+       false,
+       refusal("unknown argument '--fullscreen=yes'")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Shown(c.args));
+    const Answer answer = CommandLine::Read(c.args);
+    EXPECT_STREQ(Name(answer.action), Name(c.action));
+    EXPECT_EQ(answer.status, c.action == Action::Refuse ? 2 : 0);
+    EXPECT_EQ(answer.err, c.err);
+    if (c.action == Action::Refuse) continue;
+    EXPECT_EQ(answer.showing.scale, c.scale);
+    EXPECT_EQ(answer.showing.fullScreen, c.fullScreen);
+  }
+}
+
+TEST(CommandLine, AProgramTakesTheDisplayOptionsAndNothingElse) {
+  const Answer plain = CommandLine::ReadForProgram("clicker", {"--scale", "2", "--fullscreen"});
+  EXPECT_STREQ(Name(plain.action), "Play");
+  EXPECT_EQ(plain.showing.scale, 2);
+  EXPECT_TRUE(plain.showing.fullScreen);
+  for (const auto& [args, err] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--help"}, "clicker: unknown argument '--help'"},
+           {{"--version"}, "clicker: unknown argument '--version'"},
+           {{"--scale", "x"}, "clicker: bad scale 'x': a whole number from 1 to 8"},
+       }) {
+    SCOPED_TRACE(Shown(args));
+    const Answer answer = CommandLine::ReadForProgram("clicker", args);
+    EXPECT_STREQ(Name(answer.action), "Refuse");
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, err + " (it takes --scale N and --fullscreen)\n");
+  }
+  // Its name in those lines is its file's, wherever it lies.
+  const std::vector<std::pair<std::vector<const char*>, std::string>> names = {
+      {{"/usr/games/clicker"}, "clicker"},
+      {{"C:\\Games\\Clicker.exe"}, "Clicker"},
+      {{"shop"}, "shop"},
+      {{}, "program"},
+      {{"dir/"}, "program"},
+  };
+  for (const auto& [argv, name] : names)
+    EXPECT_EQ(CommandLine::ProgramName(static_cast<int>(argv.size()), argv.data()), name);
+}
+
+TEST(CommandLine, TheVariableNamesTheScaleOnlyWhenTheCommandLineDoesNot) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    int optionScale;
+    int scale;
+    bool complains;
+  };
+  const Case cases[] = {
+      {nullptr, 0, 0, false}, {"2", 0, 2, false}, {"3", 1, 1, false},  // the option wins
+      {"abc", 2, 2, false},  // not even read when the option names one
+      {"abc", 0, 0, true},    {"0", 0, 0, true},  {"", 0, 0, true},   {"9", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    Answer answer;
+    answer.showing.scale = c.optionScale;
+    const std::string complaint = CommandLine::TakeScaleVariable("varnel", c.value, answer);
+    EXPECT_EQ(answer.showing.scale, c.scale);
+    if (c.complains)
+      EXPECT_EQ(complaint, std::string("varnel: VARNEL_SCALE='") + c.value +
+                               "' is not a whole number from 1 to 8; the display's own scale "
+                               "is used\n");
+    else
+      EXPECT_EQ(complaint, "");
   }
 }
 
