@@ -88,7 +88,10 @@ void ResizeWindow(int n) {
   ws.windowScale = n;
   if (FullScreen()) return;
   SDL_SetWindowSize(ws.window, ws.width * n, ws.height * n);
-  SDL_SetWindowPosition(ws.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  // Centred on the display it is on, which is not the first one after a move between screens.
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(ws.window));
+  SDL_SetWindowPosition(ws.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   PlaceOnSurface();
 }
 
