@@ -82,16 +82,17 @@ int ChosenScale() {
   return ScaleThatFits(ScaleForFactor(DisplayScaleFactor()), Picture(), FrameSize(), UsableArea());
 }
 
-// Makes the window n times the picture's size, centred (out of full screen, where its size
-// is the screen's and the placement follows alone).
+// Makes the window n times the picture's size about the same centre (out of full screen,
+// where its size is the screen's and the placement follows alone).
 void ResizeWindow(int n) {
   ws.windowScale = n;
   if (FullScreen()) return;
+  // Its centre stays where it is: on the display it was moved to, under the player's eyes.
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(ws.window, &x, &y);
+  SDL_GetWindowSize(ws.window, &w, &h);
   SDL_SetWindowSize(ws.window, ws.width * n, ws.height * n);
-  // Centred on the display it is on, which is not the first one after a move between screens.
-  const int display = std::max(0, SDL_GetWindowDisplayIndex(ws.window));
-  SDL_SetWindowPosition(ws.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_SetWindowPosition(ws.window, x + (w - ws.width * n) / 2, y + (h - ws.height * n) / 2);
   PlaceOnSurface();
 }
 
