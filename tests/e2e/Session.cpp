@@ -334,8 +334,6 @@ std::string Session::FocusedWindow() {
 
 Screenshot Session::Capture() { return CaptureWindow(window_); }
 
-Screenshot Session::CaptureScreen() { return CaptureWindow("root"); }
-
 Screenshot Session::CaptureWindow(const std::string& window) {
   RunResult result =
       Run({"import", "-silent", "-window", window, "-depth", "8", "ppm:-"}, Env(), kToolTimeout);

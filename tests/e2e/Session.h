@@ -127,8 +127,6 @@ class Session {
   std::string FocusedWindow();
 
   Screenshot Capture();
-  // The whole screen (the root window), in root window pixels: what full screen shows.
-  Screenshot CaptureScreen();
   // Takes screenshots until one shows the look, then returns a fresh one (so that every
   // check on it sees a whole frame of the new state). On timeout it records a test failure
   // naming the pixels that differ, saves the last screenshot beside the test and returns
