@@ -1,9 +1,9 @@
 // Screenshots of the program's window and the pixel checks made on them.
 //
-// A Screenshot is the window's client area as 8-bit RGB, top row first, read from the binary
-// PPM that ImageMagick writes. A Look is a list of pixel expectations; Shows() checks all of
-// them and names every pixel that differs, with what it shows instead. Reading outside the
-// picture yields an impossible colour (-1, -1, -1), which matches nothing.
+// A Screenshot is the window's client area (or the whole screen) as 8-bit RGB, top row first,
+// read from the binary PPM that ImageMagick writes. A Look is a list of pixel expectations;
+// Shows() checks all of them and names every pixel that differs, with what it shows instead.
+// Reading outside the picture yields an impossible colour (-1, -1, -1), which matches nothing.
 #pragma once
 
 #include <gtest/gtest.h>

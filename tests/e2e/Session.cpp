@@ -54,12 +54,11 @@ TempFile AnonymousFile() {
   return file;
 }
 
-XServer::XServer() {
+XServer::XServer(int width, int height) : width_(width), height_(height) {
   log_ = AnonymousFile();
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-  const std::string screen =
-      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   try {
     // Xvfb writes the display number it took to fd 3 once it accepts clients.
     process_ = Process::Start(
@@ -95,6 +94,19 @@ XServer::XServer() {
 // A server that is simply killed leaves its socket and lock file behind.
 XServer::~XServer() { process_.Stop(2s); }
 
+void XServer::SetResources(const std::string& text) {
+  const std::vector<EnvChange> env = {{"DISPLAY", display_}};
+  RunResult set =
+      Run({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", text}, env,
+          kToolTimeout);
+  // Read back by another client: xprop's own connection has ended by then, and a server that
+  // reset on that would have dropped them.
+  RunResult shown = Run({"xprop", "-root", "RESOURCE_MANAGER"}, env, kToolTimeout);
+  if (set.status != 0 || shown.status != 0 ||
+      shown.out.find("RESOURCE_MANAGER(STRING) = ") == std::string::npos)
+    throw std::runtime_error("the server's resources did not stay: " + shown.out);
+}
+
 std::vector<EnvChange> Session::Env() const {
   return {{"DISPLAY", server_.Display()},
           {"WAYLAND_DISPLAY", std::nullopt},
@@ -108,15 +120,17 @@ std::string ProgramUnderTest() {
 
 bool TestingAnotherBuild() { return ProgramUnderTest() != VARNEL_PROGRAM; }
 
-Session::Session(SessionOptions options)
-    : Session({ProgramUnderTest()}, {}, options.windowManager) {}
+Session::Session(SessionOptions options) : Session({ProgramUnderTest()}, {}, options) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
-    : Session(command, env, false) {}
+    : Session(command, env, SessionOptions{}) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
-                 bool windowManager) {
-  if (windowManager) {
+                 const SessionOptions& options)
+    : server_(options.screenWidth, options.screenHeight) {
+  // Set before any client starts: the program reads them once, when it opens its window.
+  if (options.xftDpi > 0) server_.SetResources("Xft.dpi:\t" + std::to_string(options.xftDpi));
+  if (options.windowManager) {
     windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
     // Owning the screen is not yet managing windows: openbox announces itself before it has
     // loaded its theme, and a window mapped in between may stay unmapped. It is ready once a
@@ -132,8 +146,8 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
   window_ = WaitForWindow("^Varnel$", program_, "the program");
   Geometry client = WindowGeometry();
   // The server starts with the pointer in the middle of its screen.
-  pointerX_ = kScreenWidth / 2 - client.x;
-  pointerY_ = kScreenHeight / 2 - client.y;
+  pointerX_ = server_.Width() / 2 - client.x;
+  pointerY_ = server_.Height() / 2 - client.y;
 }
 
 std::string Session::WaitForWindow(const std::string& pattern, Process& client, const char* what) {
@@ -247,7 +261,7 @@ std::string Session::OpenOtherClient() {
   others_.push_back(Process::Start({"xmessage", "-title", "other", "another client"}, Env()));
   std::string window = WaitForWindow("^other$", others_.back(), "xmessage");
   // Below the program's window, where screenshots of it never show it.
-  Xdotool({"windowmove", "--sync", window, "0", std::to_string(kScreenHeight - 100)});
+  Xdotool({"windowmove", "--sync", window, "0", std::to_string(server_.Height() - 100)});
   return window;
 }
 
@@ -318,24 +332,35 @@ std::string Session::FocusedWindow() {
   return window;
 }
 
-Screenshot Session::Capture() {
+Screenshot Session::Capture() { return CaptureWindow(window_); }
+
+Screenshot Session::CaptureWindow(const std::string& window) {
   RunResult result =
-      Run({"import", "-silent", "-window", window_, "-depth", "8", "ppm:-"}, Env(), kToolTimeout);
+      Run({"import", "-silent", "-window", window, "-depth", "8", "ppm:-"}, Env(), kToolTimeout);
   if (result.status != 0) {
     std::string state = program_.Running() ? "running" : "ended";
-    throw std::runtime_error("import failed on window " + window_ + " (the program has " + state +
+    throw std::runtime_error("import failed on window " + window + " (the program has " + state +
                              "); its stderr:\n" + ErrorOutput());
   }
   return Screenshot::FromPpm(result.out);
 }
 
 std::optional<Screenshot> Session::WaitUntil(const Look& look, milliseconds timeout) {
+  return WaitUntilIn(window_, look, timeout);
+}
+
+std::optional<Screenshot> Session::WaitUntilOnScreen(const Look& look, milliseconds timeout) {
+  return WaitUntilIn("root", look, timeout);
+}
+
+std::optional<Screenshot> Session::WaitUntilIn(const std::string& window, const Look& look,
+                                               milliseconds timeout) {
   Clock::time_point deadline = Clock::now() + timeout;
   for (;;) {
-    Screenshot shot = Capture();
+    Screenshot shot = CaptureWindow(window);
     bool shown = std::all_of(look.begin(), look.end(),
                              [&shot](const PixelCheck& check) { return Matches(shot, check); });
-    if (shown) return Capture();
+    if (shown) return CaptureWindow(window);
     if (Clock::now() >= deadline) {
       std::string file = CurrentTestName() + ".ppm";
       shot.Save(file);

@@ -1,7 +1,8 @@
 // One run of the real program on a private X server, with a user's hands and eyes on it.
 //
-// A Session starts Xvfb (1280 x 1024 x 24, display number picked by the server itself through
-// -displayfd, so tests running in parallel never share a server), optionally a window manager
+// A Session starts Xvfb (1280 x 1024 x 24 unless asked otherwise, display number picked by the
+// server itself through -displayfd, so tests running in parallel never share a server), with an
+// Xft.dpi resource when asked for one, optionally a window manager
 // (openbox: click to focus, as users meet it), starts the program there and waits for its
 // window. Input goes through xdotool (XTEST, as from real devices), the
 // close request through wm_close, screenshots through ImageMagick's import. Coordinates are
@@ -33,21 +34,28 @@ TempFile AnonymousFile();
 // Everything written to the file so far (empty for none).
 std::string ReadAll(const TempFile& file);
 
-// Xvfb on a display of its own, with one screen of this size.
+// Xvfb on a display of its own, with one screen of this size unless asked otherwise.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
 class XServer {
  public:
-  XServer();
+  explicit XServer(int width = kScreenWidth, int height = kScreenHeight);
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
   const std::string& Display() const { return display_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Gives the server these resources (RESOURCE_MANAGER on the root window, as xrdb and a
+  // desktop's settings do), for the clients that start afterwards; throws when they do not
+  // stay. The server runs with -noreset: it keeps them when its last client disconnects.
+  void SetResources(const std::string& text);
 
  private:
   Process process_;
   std::string display_;
+  int width_, height_;
   TempFile log_;
 };
 
@@ -64,6 +72,8 @@ bool TestingAnotherBuild();
 
 struct SessionOptions {
   bool windowManager = false;  // run openbox on the server before the program
+  int screenWidth = kScreenWidth, screenHeight = kScreenHeight;  // the server's screen
+  int xftDpi = 0;  // the server's Xft.dpi resource, a desktop's scaling; 0: no resources
 };
 
 class Session {
@@ -122,6 +132,9 @@ class Session {
   // naming the pixels that differ, saves the last screenshot beside the test and returns
   // nothing.
   std::optional<Screenshot> WaitUntil(const Look& look, std::chrono::milliseconds timeout = 10s);
+  // The same with screenshots of the whole screen, the look in root window pixels.
+  std::optional<Screenshot> WaitUntilOnScreen(const Look& look,
+                                              std::chrono::milliseconds timeout = 10s);
 
   // The program's exit status; nothing when it is still running after the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
@@ -135,6 +148,10 @@ class Session {
  private:
   std::vector<EnvChange> Env() const;
   void Xdotool(std::vector<std::string> args);
+  // Screenshots of the window (its id) or of the screen ("root").
+  Screenshot CaptureWindow(const std::string& window);
+  std::optional<Screenshot> WaitUntilIn(const std::string& window, const Look& look,
+                                        std::chrono::milliseconds timeout);
   // Polls until the window manager reports the window in the state ("Iconic", "Normal") and
   // the window is off the screen or on it accordingly; throws after a deadline.
   void WaitForWindowState(const std::string& state);
@@ -142,7 +159,7 @@ class Session {
   // Polls a visible window named by the pattern until it shows; throws after a deadline or
   // when the client ends first.
   Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
-          bool windowManager);
+          const SessionOptions& options);
   std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
   // For a window that never showed: the windows of that name that exist unmapped, if any.
   std::string UnmappedWindows(const std::string& pattern);
