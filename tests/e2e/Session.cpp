@@ -22,7 +22,10 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kToolTimeout = 15s;
-constexpr milliseconds kStartTimeout = 20s;
+// Starting a server, a window manager or the program is a second's work on an idle machine;
+// on a loaded one (a CI runner building beside the tests, two cores at a load of 10) openbox
+// was seen to need more than 20 s. Waiting longer costs a passing run nothing.
+constexpr milliseconds kStartTimeout = 60s;
 
 std::string CurrentTestName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -135,7 +138,7 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
     // Owning the screen is not yet managing windows: openbox announces itself before it has
     // loaded its theme, and a window mapped in between may stay unmapped. It is ready once a
     // throwaway window of its own has been taken over.
-    RunResult ready = Run({WM_READY_TOOL, "20"}, Env(), kStartTimeout + 5s);
+    RunResult ready = Run({WM_READY_TOOL, "60"}, Env(), kStartTimeout + 5s);
     if (!windowManager_.Running()) throw std::runtime_error("openbox ended at start-up");
     if (ready.status != 0) throw std::runtime_error("openbox did not take over a new window");
   }
