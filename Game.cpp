@@ -15,6 +15,7 @@ namespace Game {
 
 namespace {
 Step programStep = nullptr;
+bool escapeTaken = false;
 }  // namespace
 
 void SetStep(Step step) { programStep = step; }
@@ -24,6 +25,7 @@ void InitTypeState() {
   TGraphicsHandle::InitState();
   TMouse::InitState();
   programStep = nullptr;  // a program's start-up names its own (OpenShell)
+  escapeTaken = false;
   TInterface::InitState();
   UINotices::InitState();
   UIDispatch::Active->ResetState();  // the interface kinds, in their list's order
@@ -47,9 +49,14 @@ bool Startup() {
   return true;
 }
 
+void TakeEscape(bool take) { escapeTaken = take; }
+
 bool ExitRequested() {
-  // AppTerminate is not asked when Escape was hit, so its request stays pending then.
-  return Platform::KeyHit(27) > 0 || Platform::AppTerminate() != 0;
+  // Escape's count is taken in even when the program has Escape: presses made meanwhile must
+  // not end the program once it gives Escape back. AppTerminate is not asked when Escape
+  // ends it, so its request stays pending then.
+  const bool escape = Platform::KeyHit(27) > 0;
+  return (escape && !escapeTaken) || Platform::AppTerminate() != 0;
 }
 
 void Frame() {

@@ -23,7 +23,8 @@ void SetStep(Step step);
 void InitTypeState();
 // The whole start-up: OpenShell, the interface images and the demonstration windows.
 bool Startup();
-// The exit test made before every frame: an Escape press, else a close request.
+// The exit test made before every frame: an Escape press (unless the program took Escape),
+// else a close request.
 bool ExitRequested();
 // One frame: the clock, then UpdateAndPresent.
 void Frame();

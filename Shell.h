@@ -6,14 +6,16 @@
 // process. The step runs once a frame, after the interface took the frame's input and drew
 // every window, before the picture is presented. There the program reads what its widgets told
 // it (UINotices), advances its state with the clock (TApp), may draw over the windows, and asks
-// for windows to open or close (TInterface::Open, Close: at the next frame's start). The
-// keyboard joins this list when the shell reads keys. Defined with the frame, in Game.cpp.
+// for windows to open or close (TInterface::Open, Close: at the next frame's start), and reads
+// the keyboard (TKeyboard). Escape ends the program unless it takes Escape for itself
+// (TakeEscape). Defined with the frame, in Game.cpp.
 #pragma once
 
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIKinds.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TApp.h"
+#include "Class/TKeyboard.h"
 
 namespace Game {
 
@@ -34,6 +36,10 @@ bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>, Step step = null
 // argument ends the process with status 2 and one line naming it. A program that takes
 // arguments of its own passes the rest.
 [[noreturn]] void Run(int argc, char** argv, bool (*startup)());
+// Whether Escape is the program's own key (true) or ends the program (false, the default):
+// taken, an Escape press only reaches the keyboard (TKeyboard, KEY_ESCAPE), and the program
+// ends on a close request alone. OpenShell gives it back to the shell: call it after.
+void TakeEscape(bool take);
 // The scale the picture is shown at now: each of its pixels an n x n block on the screen
 // (1 on an ordinary display). Drawing, reading back and the pointer are in the picture's
 // own pixels at every n.

@@ -8,6 +8,7 @@
 #include "Platform/GlDialect.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
+#include "Platform/KeyMap.h"
 #include "Platform/PointerSource.h"
 #include "Platform/Renderer.h"
 #include "Platform/Scale.h"
@@ -116,11 +117,19 @@ void PumpEvents() {
         PostCloseRequest();
         break;
       case SDL_KEYDOWN:
-        if (event.key.repeat) break;
-        if (IsFullScreenKey(event.key.keysym.sym, event.key.keysym.mod))
+        if (event.key.repeat) {
+          PostKeyRepeat(KeyOfScancode(event.key.keysym.scancode));
+          break;
+        }
+        if (IsFullScreenKey(event.key.keysym.sym, event.key.keysym.mod)) {
           SetFullScreen(!FullScreen());
-        else
+        } else {
           PostKeyDown(event.key.keysym.sym);
+          PostKey(KeyOfScancode(event.key.keysym.scancode), true);
+        }
+        break;
+      case SDL_KEYUP:
+        PostKey(KeyOfScancode(event.key.keysym.scancode), false);
         break;
       case SDL_MOUSEMOTION:
         PostPointer(PointerX(event.motion.x), PointerY(event.motion.y));
@@ -274,6 +283,7 @@ bool Graphics(int w, int h, int depth, int, int) {
   if (ws.showing.fullScreen) SetFullScreen(true);
   StartPointerSource();
   SetEventSource(PumpEvents);
+  SetKeyLayout(LayoutCharacter);
   Cls();
   return true;
 }
@@ -283,6 +293,7 @@ void EndGraphics() {
   Render::SetPresentScale(1);
   HearDensityChanges(nullptr);
   SetEventSource(nullptr);
+  SetKeyLayout(nullptr);
   if (ws.context) SDL_GL_DeleteContext(ws.context);
   if (ws.window) SDL_DestroyWindow(ws.window);
   if (ws.window || ws.context) SDL_QuitSubSystem(SDL_INIT_VIDEO);

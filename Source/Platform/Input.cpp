@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "Platform/Keys.h"
+
 namespace Platform {
 
 namespace {
 
-constexpr int kKeyCount = 256;  // key codes counted by KeyHit; others are not tracked
+constexpr int kHitCodeCount = 256;  // character codes counted by KeyHit; others are not
 constexpr int kButtonCount = 3;
 
 // The interface takes a press as a click only when it sees the button down in two frames (the
@@ -29,15 +31,29 @@ struct Button {
   bool MayChange() const { return shown >= (down ? kFramesDown : kFramesUp); }
 };
 
+// A key as posted since the frame's snapshot was taken, and as the frame shows it.
+struct KeyPosts {
+  bool down = false;  // the state the posts so far end in
+  bool wentDown = false, wentUp = false;
+  int repeats = 0;
+};
+struct KeyFrame {
+  bool held = false, wentDown = false, wentUp = false;
+  int repeats = 0;
+};
+
 struct Snapshot {
   int x = 0, y = 0, wheel = 0;
   std::array<Button, kButtonCount + 1> buttons{};  // indexed 1..3
-  std::array<int, kKeyCount> keyHits{};
+  std::array<int, kHitCodeCount> keyHits{};
+  std::array<KeyPosts, KEY_COUNT> keyPosts{};
+  std::array<KeyFrame, KEY_COUNT> keys{};
   bool closeRequested = false;
 };
 
 Snapshot state;
 EventSource source = nullptr;
+KeyLayout layout = nullptr;
 bool stale = true;  // no query has taken in events since the frame began
 
 void TakeEvents() {
@@ -52,13 +68,28 @@ void TakeEvents() {
     --button.heldBack;
   }
   if (source) source();
+  // Keys are not held back: the frame shows every change posted since the previous one.
+  for (int key = 0; key < KEY_COUNT; ++key) {
+    KeyPosts& posts = state.keyPosts[key];
+    state.keys[key] = {posts.down || posts.wentDown, posts.wentDown, posts.wentUp, posts.repeats};
+    posts = {posts.down};
+  }
+}
+
+bool IsKey(int key) { return key > KEY_NONE && key < KEY_COUNT; }
+
+// The key's state in this frame; all false for an unknown code.
+const KeyFrame& FrameOf(int key) {
+  static const KeyFrame none;
+  TakeEvents();
+  return IsKey(key) ? state.keys[key] : none;
 }
 
 }  // namespace
 
 int KeyHit(int key) {
   TakeEvents();
-  if (key < 0 || key >= kKeyCount) return 0;
+  if (key < 0 || key >= kHitCodeCount) return 0;
   const int hits = state.keyHits[key];
   state.keyHits[key] = 0;
   return hits;
@@ -92,6 +123,13 @@ int MouseDown(int button) {
   return state.buttons[button].down ? 1 : 0;
 }
 
+bool KeyHeld(int key) { return FrameOf(key).held; }
+bool KeyWentDown(int key) { return FrameOf(key).wentDown; }
+bool KeyWentUp(int key) { return FrameOf(key).wentUp; }
+int KeyRepeats(int key) { return FrameOf(key).repeats; }
+
+int KeyCharacter(int key) { return IsKey(key) && layout ? layout(key) : 0; }
+
 void PostPointer(int x, int y) {
   state.x = x;
   state.y = y;
@@ -117,8 +155,22 @@ void PostWheel(int notches) {
 }
 
 void PostKeyDown(int key) {
-  if (key >= 0 && key < kKeyCount) ++state.keyHits[key];
+  if (key >= 0 && key < kHitCodeCount) ++state.keyHits[key];
 }
+
+void PostKey(int key, bool down) {
+  if (!IsKey(key)) return;
+  KeyPosts& posts = state.keyPosts[key];
+  if (down == posts.down) return;  // a release after a focus change let the key go already
+  posts.down = down;
+  (down ? posts.wentDown : posts.wentUp) = true;
+}
+
+void PostKeyRepeat(int key) {
+  if (IsKey(key) && state.keyPosts[key].down) ++state.keyPosts[key].repeats;
+}
+
+void SetKeyLayout(KeyLayout newLayout) { layout = newLayout; }
 
 void PostCloseRequest() { state.closeRequested = true; }
 
@@ -136,6 +188,7 @@ void PostFocusChange() {
       b.shown = kSettled;
     }
   }
+  for (int key = 0; key < KEY_COUNT; ++key) PostKey(key, false);
   state.wheel = 0;
 }
 

@@ -1,4 +1,4 @@
-// Polled input: a snapshot of pointer, wheel, buttons, key presses and close requests.
+// Polled input: a snapshot of pointer, wheel, buttons, keys and close requests.
 //
 // The snapshot is fed through the Post functions below, by one event source: in the
 // program the window's event pump turns window-system events into Post calls, in tests a
@@ -9,6 +9,8 @@
 // either: a press is seen in at least two frames (the interface's press and hit frames) and a
 // release in at least one, so a change that comes sooner (a quick click, its press and
 // release between two frames) is held back and seen in a later frame, in the order posted.
+// Keys (by place, Keys.h) are simpler: each frame shows what was posted since the previous
+// one, held back never; a key pressed and let go within one frame is held in that frame.
 // Nothing here knows the window system.
 #pragma once
 
@@ -30,16 +32,39 @@ int MouseZ();
 // reads 1 for two frames all the same, and several such clicks play out one after another.
 int MouseDown(int button);
 
+// The keyboard in this frame, by key code (Keys.h); unknown codes read false and 0.
+// Held: down at the end of the frame's input, or pressed within it (a tap shorter than a
+// frame is held for that frame, and went down and up in it).
+bool KeyHeld(int key);
+// Pressed in this frame (also when let go again in it).
+bool KeyWentDown(int key);
+// Let go in this frame, by the player or because the focus went elsewhere.
+bool KeyWentUp(int key);
+// The system's repeat events for the held key in this frame (its auto-repeat).
+int KeyRepeats(int key);
+// What the key types in the player's layout (see SetKeyLayout), or 0.
+int KeyCharacter(int key);
+
 // Feeding the snapshot.
 void PostPointer(int x, int y);
 void PostButton(int button, bool down);
 void PostWheel(int notches);
+// A press of the key with this character code, counted by KeyHit (codes 0 to 255).
 void PostKeyDown(int key);
+// The key (Keys.h) went down or up; the same state posted again changes nothing.
+void PostKey(int key, bool down);
+// The system repeated the held key; a repeat of a key not held is ignored.
+void PostKeyRepeat(int key);
 void PostCloseRequest();
 // The application gained or lost the input focus: held buttons are released (clicks already
-// released are still played out) and the wheel count goes back to 0.
+// released are still played out), held keys go up (in the next frame, as releases) and the
+// wheel count goes back to 0.
 void PostFocusChange();
-// Clears the whole snapshot (tests start from it).
+// What a key types in the layout: a printable code point, or 0. The program's window sets
+// the window system's; tests set one of their own; with none, every key types 0.
+using KeyLayout = int (*)(int key);
+void SetKeyLayout(KeyLayout layout);
+// Clears the whole snapshot (tests start from it); the layout and the source stay.
 void ResetInput();
 
 // The function that takes in pending events, run by the first query of each frame; nullptr

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "Platform/KeyMap.h"
+
 namespace Platform {
 
 namespace {
@@ -52,10 +54,12 @@ bool QueueWindowEvent(WindowEvent kind, int value, int x, int y) {
       break;
     case WindowEvent::KeyDown:
     case WindowEvent::KeyRepeat:
-      event.type = SDL_KEYDOWN;
-      event.key.state = SDL_PRESSED;
+    case WindowEvent::KeyUp:
+      event.type = kind == WindowEvent::KeyUp ? SDL_KEYUP : SDL_KEYDOWN;
+      event.key.state = kind == WindowEvent::KeyUp ? SDL_RELEASED : SDL_PRESSED;
       event.key.repeat = kind == WindowEvent::KeyRepeat;
       event.key.keysym.sym = value;
+      event.key.keysym.scancode = static_cast<SDL_Scancode>(ScancodeOfKey(x));
       break;
     case WindowEvent::Motion:
       event.type = SDL_MOUSEMOTION;

@@ -12,8 +12,9 @@ enum class WindowEvent {
   Close,         // the window's close box
   FocusGained,   // the window got the input focus
   FocusLost,     // the window lost it
-  KeyDown,       // value: the key code
-  KeyRepeat,     // value: the key code; the key's auto-repeat
+  KeyDown,       // value: the character code KeyHit counts; x: the key's place (Keys.h) or 0
+  KeyRepeat,     // likewise; the key's auto-repeat
+  KeyUp,         // likewise; the key let go
   Motion,        // the pointer to (x, y)
   ButtonDown,    // value: the button (1 left, 2 right, 3 middle), at (x, y)
   ButtonUp,      // likewise

@@ -1,5 +1,7 @@
 #include "Clicker.h"
 
+#include <algorithm>
+
 #include "Shell.h"
 
 using Platform::Ref;
@@ -19,6 +21,7 @@ Ref<TUIButton> NoButton;
 namespace {
 
 constexpr long long kWorkPerPoint = 10000;  // at rate 100, a point every 100 ms
+constexpr int kRateStep = 10;               // per press or repeat of Up and Down
 
 // Run by the interface at the start of a frame, where looks can be rendered.
 void OpenDialog() {
@@ -33,6 +36,9 @@ void CloseDialog() {
   YesButton = NoButton = nullptr;
   State.Asking = false;
 }
+
+// The steps a key moved the rate by in this frame: its press, and its repeats while held.
+int Steps(int key) { return TKeyboard::Hit(key) + TKeyboard::Repeats(key); }
 
 // Turns the game time since the last step into auto-clicked points.
 void Advance() {
@@ -68,7 +74,10 @@ bool Startup() {
 void Step() {
   Advance();  // the time since the last step, at the rate it ran at
   if (UINotices::From(ClickButton)) ++State.Score;
+  if (TKeyboard::Hit(Platform::KEY_SPACE)) ++State.Score;
   if (const UINotice* set = UINotices::From(RateBar)) State.Rate = set->Value;
+  const int steps = Steps(Platform::KEY_UP) - Steps(Platform::KEY_DOWN);
+  State.Rate = std::clamp(State.Rate + steps * kRateStep, 0, 100);
   if (UINotices::From(ResetButton) && !State.Asking) {
     State.Asking = true;
     TInterface::Open(&OpenDialog);
@@ -81,6 +90,7 @@ void Step() {
     CloseDialog();
   }
   ScoreCounter->Value = State.Score;  // drawn so from the next frame
+  RateBar->Progress = State.Rate;
 }
 
 }  // namespace Clicker

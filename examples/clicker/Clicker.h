@@ -5,7 +5,9 @@
 // "Click!" that adds one point, a progress bar that sets the auto-clicker's rate (a click on
 // the bar: at 100 % it earns 10 points a second of game time, at 0 % none) and a button
 // "Reset" that asks first: it opens the dialog "Reset the score?", whose "Yes" sets the score
-// to 0 and whose "No" leaves it; either closes the dialog.
+// to 0 and whose "No" leaves it; either closes the dialog. On the keyboard, Space adds a
+// point as "Click!" does; Up and Down raise and lower the rate by 10 for each press and for
+// each of the system's repeats while held, and the bar shows it.
 #pragma once
 
 #include "Class/Interface/TUIButton.h"
@@ -44,8 +46,8 @@ extern Platform::Ref<TUIButton> NoButton;
 // The shell opened with ClickerKinds and Step, the window and its widgets created, the state
 // new; false when the graphics cannot open.
 bool Startup();
-// Once per frame, after the interface: hears the widgets, advances the auto-clicker with the
-// clock, shows the score.
+// Once per frame, after the interface: hears the widgets and the keys, advances the
+// auto-clicker with the clock, shows the score and the rate.
 void Step();
 
 }  // namespace Clicker

@@ -5,6 +5,7 @@
 
 #include "GraphicsFixture.h"
 #include "Platform/Input.h"
+#include "Platform/Keys.h"
 #include "Platform/WindowEvents.h"
 
 using namespace Platform;
@@ -30,6 +31,42 @@ TEST_F(WindowEvents, EachKindReachesTheSnapshotAtTheNextCollection) {
       {"a key press, not its repeats",
        {{KeyDown, 27}, {KeyRepeat, 27}, {KeyRepeat, 27}},
        [] { EXPECT_EQ(KeyHit(27), 1); }},
+      {"keys by place, codes past the characters' among them",
+       {{KeyDown, 0, KEY_LEFT},
+        {KeyDown, 0, KEY_F12},
+        {KeyDown, 0, KEY_F24},
+        {KeyDown, 0, KEY_KP_ENTER},
+        {KeyDown, 0, KEY_RCTRL}},
+       [] {
+         for (int key : {KEY_LEFT, KEY_F12, KEY_F24, KEY_KP_ENTER, KEY_RCTRL})
+           EXPECT_TRUE(KeyHeld(key) && KeyWentDown(key)) << key;
+         EXPECT_FALSE(KeyHeld(KEY_RIGHT));
+       }},
+      {"a key's press, repeats and release in one collection: a press, held in its frame",
+       {{KeyDown, 'a', KEY_A},
+        {KeyRepeat, 'a', KEY_A},
+        {KeyRepeat, 'a', KEY_A},
+        {KeyUp, 'a', KEY_A}},
+       [] {
+         EXPECT_EQ(KeyHit('a'), 1);
+         EXPECT_TRUE(KeyHeld(KEY_A) && KeyWentDown(KEY_A) && KeyWentUp(KEY_A));
+         EXPECT_EQ(KeyRepeats(KEY_A), 2);
+         NewInputFrame();
+         EXPECT_FALSE(KeyHeld(KEY_A));
+       }},
+      {"Escape counts for KeyHit(27) and by its place",
+       {{KeyDown, 27, KEY_ESCAPE}},
+       [] {
+         EXPECT_EQ(KeyHit(27), 1);
+         EXPECT_TRUE(KeyWentDown(KEY_ESCAPE));
+       }},
+      {"focus lost lets a held key go",
+       {{KeyDown, 0, KEY_UP}, {FocusLost}},
+       [] {
+         EXPECT_TRUE(KeyWentUp(KEY_UP));
+         NewInputFrame();
+         EXPECT_FALSE(KeyHeld(KEY_UP));
+       }},
       {"the system's quit request", {{Quit}}, [] { EXPECT_EQ(AppTerminate(), 1); }},
       {"the close box", {{Close}}, [] { EXPECT_EQ(AppTerminate(), 1); }},
       {"motion, the last one counts",
@@ -90,6 +127,18 @@ TEST_F(WindowEvents, EachKindReachesTheSnapshotAtTheNextCollection) {
     c.check();
   }
   ResetInput();
+}
+
+// The window system's own layout (the offscreen driver's: US): printable keys type their
+// character, lower-case; keys that type nothing, or only a control code, type 0.
+TEST_F(WindowEvents, TheWindowSystemsLayoutTellsWhatAPlaceTypes) {
+  const struct {
+    int key, character;
+  } cases[] = {{KEY_A, 'a'},     {KEY_Z, 'z'},     {KEY_0, '0'},     {KEY_1, '1'},
+               {KEY_SPACE, ' '}, {KEY_SLASH, '/'}, {KEY_GRAVE, '`'}, {KEY_LEFT, 0},
+               {KEY_F1, 0},      {KEY_F24, 0},     {KEY_ENTER, 0},   {KEY_ESCAPE, 0},
+               {KEY_DELETE, 0},  {KEY_KP_1, 0},    {KEY_LSHIFT, 0},  {KEY_NONE, 0}};
+  for (const auto& c : cases) EXPECT_EQ(KeyCharacter(c.key), c.character) << "key " << c.key;
 }
 
 }  // namespace

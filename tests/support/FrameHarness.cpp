@@ -11,6 +11,7 @@
 #include "Platform/FontData.h"
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
+#include "Platform/Keys.h"
 #include "Platform/System.h"
 #include "TestSystem.h"
 
@@ -90,6 +91,22 @@ FrameHarness& FrameHarness::Wheel(int notches) {
 
 FrameHarness& FrameHarness::Key(int code) {
   Platform::PostKeyDown(code);
+  return *this;
+}
+
+FrameHarness& FrameHarness::KeyDown(int key) {
+  if (key == Platform::KEY_ESCAPE) Platform::PostKeyDown(27);
+  Platform::PostKey(key, true);
+  return *this;
+}
+
+FrameHarness& FrameHarness::KeyRepeat(int key, int times) {
+  for (int i = 0; i < times; ++i) Platform::PostKeyRepeat(key);
+  return *this;
+}
+
+FrameHarness& FrameHarness::KeyUp(int key) {
+  Platform::PostKey(key, false);
   return *this;
 }
 

@@ -55,7 +55,15 @@ class FrameHarness {
   // A press and its release within one frame, as a quick click delivers them.
   FrameHarness& PressAndRelease(int button = 1);
   FrameHarness& Wheel(int notches);
+  // A press counted by KeyHit (a character code; 27 is Escape).
   FrameHarness& Key(int code);
+  // The keyboard by place (Platform/Keys.h), as the window's event pump posts it: a key down
+  // (Escape's also counts as KeyHit(27), as from the keyboard), its system repeats, its
+  // release, and a press and release within one frame.
+  FrameHarness& KeyDown(int key);
+  FrameHarness& KeyRepeat(int key, int times = 1);
+  FrameHarness& KeyUp(int key);
+  FrameHarness& KeyTap(int key) { return KeyDown(key).KeyUp(key); }
   FrameHarness& CloseRequest();
   FrameHarness& FocusChange();
 

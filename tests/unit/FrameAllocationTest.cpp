@@ -7,8 +7,10 @@
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UINotices.h"
+#include "Class/TKeyboard.h"
 #include "Game.h"
 #include "LogicFixture.h"
+#include "Platform/Input.h"
 
 namespace {
 
@@ -69,6 +71,41 @@ TEST_F(FrameAllocation, AProgramListeningToItsWidgetsAllocatesNothingEither) {
 
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(heard, 6) << "the step heard every click";
+}
+
+// A program that plays with the keyboard: its step reads every key each frame.
+int keysSeen = 0;
+void ReadKeys() {
+  for (int key = Platform::KEY_NONE + 1; key < Platform::KEY_COUNT; ++key)
+    keysSeen += TKeyboard::Hit(key) + TKeyboard::Released(key) + TKeyboard::Repeats(key);
+}
+
+TEST_F(FrameAllocation, KeysHeldRepeatedAndLetGoAllocateNothing) {
+  Game::CreateDemoWindows();
+  Game::SetStep(&ReadKeys);
+  Step(0, 0, false);
+  keysSeen = 0;
+
+  AllocationCounter::Start();
+  for (int key : {Platform::KEY_W, Platform::KEY_LEFT, Platform::KEY_F12, Platform::KEY_LSHIFT}) {
+    Platform::PostKey(key, true);
+    Frame();
+    Platform::PostKeyRepeat(key);
+    Platform::PostKeyRepeat(key);
+    Frame();
+    Platform::PostKey(key, false);
+    Frame();
+    Platform::PostKey(key, true);  // a tap within one frame
+    Platform::PostKey(key, false);
+    Frame();
+  }
+  Platform::PostKey(Platform::KEY_SPACE, true);
+  Platform::PostFocusChange();
+  Frame();
+  const long allocations = AllocationCounter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(keysSeen, 4 * 6 + 2) << "the step saw every press, repeat and release";
 }
 
 }  // namespace

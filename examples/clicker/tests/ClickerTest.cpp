@@ -2,6 +2,7 @@
 // the picture: points from clicks and from the clock, and the dialog that asks before a reset.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Class/Interface/UINotices.h"
@@ -9,6 +10,7 @@
 #include "Clicker.h"
 #include "FrameHarness.h"
 #include "Platform/Graphics.h"
+#include "Platform/Keys.h"
 
 using namespace Platform;
 
@@ -188,6 +190,47 @@ TEST_F(ClickerGame, ResetWhileTheDialogIsUpOpensNoSecondOne) {
   ASSERT_TRUE(program.Click(Clicker::ResetButton.get()));
   ASSERT_TRUE(program.Frames(2));
   EXPECT_EQ(WindowCount(), 2);
+}
+
+TEST_F(ClickerGame, SpaceAddsAPointForEachPressHeldOrTappedNotForItsRepeats) {
+  ASSERT_TRUE(program.KeyDown(KEY_SPACE).Frame());
+  EXPECT_EQ(State().Score, 1);
+  ASSERT_TRUE(program.KeyRepeat(KEY_SPACE, 5).Frame());
+  ASSERT_TRUE(program.KeyUp(KEY_SPACE).Frame());
+  EXPECT_EQ(State().Score, 1) << "held and let go: still one press";
+  ASSERT_TRUE(program.KeyTap(KEY_SPACE).Frame());
+  EXPECT_EQ(State().Score, 2) << "pressed and let go within one frame";
+  ASSERT_TRUE(program.Frame());
+  EXPECT_TRUE(ShowsScore("Score: 2"));
+}
+
+TEST_F(ClickerGame, UpAndDownMoveTheRateByTensForEachPressAndRepeatWithinItsRange) {
+  const struct {
+    const char* what;
+    std::function<void()> keys;
+    int rate;
+  } steps[] = {
+      {"Up tapped", [this] { program.KeyTap(KEY_UP); }, 10},
+      {"Up held, three repeats", [this] { program.KeyDown(KEY_UP).KeyRepeat(KEY_UP, 3); }, 50},
+      {"still held, repeats past the top", [this] { program.KeyRepeat(KEY_UP, 9); }, 100},
+      {"let go", [this] { program.KeyUp(KEY_UP); }, 100},
+      {"Down tapped", [this] { program.KeyTap(KEY_DOWN); }, 90},
+      {"Down held past the bottom",
+       [this] { program.KeyDown(KEY_DOWN).KeyRepeat(KEY_DOWN, 20).KeyUp(KEY_DOWN); }, 0},
+      {"other keys change nothing", [this] { program.KeyTap(KEY_W).KeyTap(KEY_RIGHT); }, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.keys();
+    ASSERT_TRUE(program.Frame());
+    EXPECT_EQ(State().Rate, step.rate);
+    EXPECT_EQ(Clicker::RateBar->Progress, step.rate) << "the bar shows the rate";
+  }
+}
+
+TEST_F(ClickerGame, EscapeEndsTheGame) {
+  program.KeyDown(KEY_ESCAPE);
+  EXPECT_FALSE(program.Frame());
 }
 
 }  // namespace
