@@ -14,6 +14,7 @@ constexpr int SCALE_MAX = 8;
 
 struct TSize {
   int width = 0, height = 0;
+  bool operator==(const TSize&) const = default;
 };
 
 // Where the picture goes on a surface: each pixel a scale x scale block, the picture's top
