@@ -54,12 +54,11 @@ TempFile AnonymousFile() {
   return file;
 }
 
-XServer::XServer() {
+XServer::XServer(int width, int height) : width_(width), height_(height) {
   log_ = AnonymousFile();
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-  const std::string screen =
-      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   try {
     // Xvfb writes the display number it took to fd 3 once it accepts clients.
     process_ = Process::Start(
@@ -108,15 +107,15 @@ std::string ProgramUnderTest() {
 
 bool TestingAnotherBuild() { return ProgramUnderTest() != VARNEL_PROGRAM; }
 
-Session::Session(SessionOptions options)
-    : Session({ProgramUnderTest()}, {}, options.windowManager) {}
+Session::Session(SessionOptions options) : Session({ProgramUnderTest()}, {}, options) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
-    : Session(command, env, false) {}
+    : Session(command, env, SessionOptions{}) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
-                 bool windowManager) {
-  if (windowManager) {
+                 const SessionOptions& options)
+    : server_(options.screenWidth, options.screenHeight) {
+  if (options.windowManager) {
     windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
     // Owning the screen is not yet managing windows: openbox announces itself before it has
     // loaded its theme, and a window mapped in between may stay unmapped. It is ready once a
@@ -132,8 +131,8 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
   window_ = WaitForWindow("^Varnel$", program_, "the program");
   Geometry client = WindowGeometry();
   // The server starts with the pointer in the middle of its screen.
-  pointerX_ = kScreenWidth / 2 - client.x;
-  pointerY_ = kScreenHeight / 2 - client.y;
+  pointerX_ = server_.Width() / 2 - client.x;
+  pointerY_ = server_.Height() / 2 - client.y;
 }
 
 std::string Session::WaitForWindow(const std::string& pattern, Process& client, const char* what) {
@@ -247,7 +246,7 @@ std::string Session::OpenOtherClient() {
   others_.push_back(Process::Start({"xmessage", "-title", "other", "another client"}, Env()));
   std::string window = WaitForWindow("^other$", others_.back(), "xmessage");
   // Below the program's window, where screenshots of it never show it.
-  Xdotool({"windowmove", "--sync", window, "0", std::to_string(kScreenHeight - 100)});
+  Xdotool({"windowmove", "--sync", window, "0", std::to_string(server_.Height() - 100)});
   return window;
 }
 

@@ -1,12 +1,12 @@
 // One run of the real program on a private X server, with a user's hands and eyes on it.
 //
-// A Session starts Xvfb (1280 x 1024 x 24, display number picked by the server itself through
-// -displayfd, so tests running in parallel never share a server), optionally a window manager
-// (openbox: click to focus, as users meet it), starts the program there and waits for its
-// window. Input goes through xdotool (XTEST, as from real devices), the
-// close request through wm_close, screenshots through ImageMagick's import. Coordinates are
-// the window's client pixels. The program and the server die with the Session. Failures to
-// drive the programs throw std::runtime_error; checks on what they show are the tests' job.
+// A Session starts Xvfb (1280 x 1024 x 24 unless asked for another size, display number picked by
+// the server itself through -displayfd, so tests running in parallel never share a server),
+// optionally a window manager (openbox: click to focus, as users meet it), starts the program there
+// and waits for its window. Input goes through xdotool (XTEST, as from real devices), the close
+// request through wm_close, screenshots through ImageMagick's import. Coordinates are the window's
+// client pixels. The program and the server die with the Session. Failures to drive the programs
+// throw std::runtime_error; checks on what they show are the tests' job.
 #pragma once
 
 #include <chrono>
@@ -33,19 +33,22 @@ TempFile AnonymousFile();
 // Everything written to the file so far (empty for none).
 std::string ReadAll(const TempFile& file);
 
-// Xvfb on a display of its own, with one screen of this size.
+// Xvfb on a display of its own, with one screen of this size unless a session asks for another.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
 class XServer {
  public:
-  XServer();
+  explicit XServer(int width = kScreenWidth, int height = kScreenHeight);
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
   const std::string& Display() const { return display_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
  private:
+  int width_, height_;
   Process process_;
   std::string display_;
   TempFile log_;
@@ -64,6 +67,7 @@ bool TestingAnotherBuild();
 
 struct SessionOptions {
   bool windowManager = false;  // run openbox on the server before the program
+  int screenWidth = kScreenWidth, screenHeight = kScreenHeight;  // the server's screen
 };
 
 class Session {
@@ -72,6 +76,9 @@ class Session {
   // Starts the program with this command line (the program file, or a command that execs it)
   // and these changes to its environment.
   Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env);
+  // The same, with these options.
+  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
+          const SessionOptions& options);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -141,8 +148,6 @@ class Session {
 
   // Polls a visible window named by the pattern until it shows; throws after a deadline or
   // when the client ends first.
-  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
-          bool windowManager);
   std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
   // For a window that never showed: the windows of that name that exist unmapped, if any.
   std::string UnmappedWindows(const std::string& pattern);
