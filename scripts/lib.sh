@@ -295,7 +295,7 @@ start_xvfb() {
   xvfb_pid=$!
   [ -n "${xvfb_at_exit:-}" ] || { at_exit stop_xvfb; xvfb_at_exit=1; }
   local deadline=$((SECONDS + 30))
-  until grep -q . "$xvfb_dir/display"; do
+  until grep -qs . "$xvfb_dir/display"; do
     if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
       cat "$xvfb_dir/xvfb.log" >&2
       echo "Xvfb did not start" >&2

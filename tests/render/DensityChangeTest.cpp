@@ -26,9 +26,10 @@ struct Density {
 class DensityChange : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(program.Start()) << GraphicsError(); }
-  // The window goes on in later tests: it leaves at the ordinary density, whatever failed.
+  // The window goes on in later tests: it leaves at the ordinary density, whatever failed or
+  // was skipped (a change sent is taken in by the next frame, which may be another test's).
   void TearDown() override {
-    if (ShowScale() != 1 && SendDensityChange(kDpi100)) FramesUntilTheWindowIs(1);
+    if (SendDensityChange(kDpi100)) FramesUntilTheWindowIs(1);
   }
 
   // Frames, the pointer held on the background, until the window system has the window's
