@@ -282,19 +282,20 @@ meson_library() {
 }
 
 # --- A private display ------------------------------------------------------------------------
-# start_xvfb: an Xvfb that picks a free display number itself and writes it to fd 3 once it
-# accepts clients; sets display (":N") and xvfb_pid; ended by stop_xvfb or the script's exit.
+# start_xvfb [WIDTHxHEIGHT]: an Xvfb (1280x1024 unless given) that picks a free display number
+# itself and writes it to fd 3 once it accepts clients; sets display (":N") and xvfb_pid; ended
+# by stop_xvfb or the script's exit.
 # -noreset: without it Xvfb resets when its last client leaves, and a client connecting
 # during the reset fails.
 start_xvfb() {
   stop_xvfb
   xvfb_dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$xvfb_dir/display" 2>"$xvfb_dir/xvfb.log" &
   xvfb_pid=$!
   [ -n "${xvfb_at_exit:-}" ] || { at_exit stop_xvfb; xvfb_at_exit=1; }
   local deadline=$((SECONDS + 30))
-  until grep -q . "$xvfb_dir/display"; do
+  until grep -qs . "$xvfb_dir/display"; do
     if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
       cat "$xvfb_dir/xvfb.log" >&2
       echo "Xvfb did not start" >&2

@@ -82,6 +82,9 @@ class Session {
   // Starts the program with this command line (the program file, or a command that execs it)
   // and these changes to its environment.
   Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env);
+  // The same on a server and window manager as the options say.
+  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
+          const SessionOptions& options);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -158,8 +161,6 @@ class Session {
 
   // Polls a visible window named by the pattern until it shows; throws after a deadline or
   // when the client ends first.
-  Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env,
-          const SessionOptions& options);
   std::string WaitForWindow(const std::string& pattern, Process& client, const char* what);
   // For a window that never showed: the windows of that name that exist unmapped, if any.
   std::string UnmappedWindows(const std::string& pattern);

@@ -36,4 +36,6 @@ void PreferWindowlessVideo() { SetEnv("SDL_VIDEODRIVER", "offscreen", false); }
 // X11 and the offscreen driver report nothing of their own that a test's input could lose to.
 bool SettleNewWindow() { return true; }
 
+WindowRoom TestWindowRoom() { return {}; }
+
 }  // namespace TestSystem

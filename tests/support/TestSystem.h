@@ -1,11 +1,14 @@
 // What the tests need from the operating system, one file per platform (TestSystem.cpp for
 // Linux, TestSystemWindows.cpp for Windows): the environment, the program's own path, the
-// system's own count of time since boot, aligned allocation, block sizes and how test windows open.
+// system's own count of time since boot, aligned allocation, block sizes, how test windows open
+// and what the window system says of them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+
+#include "Platform/Scale.h"
 
 namespace TestSystem {
 
@@ -37,5 +40,13 @@ void PreferWindowlessVideo();
 // own about a new window (focus, and with it the real pointer) has been taken in, so that
 // it cannot replace input a test posts afterwards. False when that never happened.
 bool SettleNewWindow();
+
+// The test's window as the window system itself has it: its client area, what its frame adds,
+// and the room windows have on the desktop (without panels). All {0, 0} where the tests cannot
+// ask (Linux, where the render tests draw offscreen).
+struct WindowRoom {
+  Platform::TSize client, frame, usable;
+};
+WindowRoom TestWindowRoom();
 
 }  // namespace TestSystem

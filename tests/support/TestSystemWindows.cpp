@@ -74,4 +74,35 @@ bool SettleNewWindow() {
   }
 }
 
+namespace {
+// The first shown top-level window of this thread: the tests open one at a time.
+HWND TestWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        if (!IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+}  // namespace
+
+WindowRoom TestWindowRoom() {
+  WindowRoom room;
+  RECT area;
+  if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+    room.usable = {area.right - area.left, area.bottom - area.top};
+  RECT client, outer;
+  if (HWND window = TestWindow();
+      window && GetClientRect(window, &client) && GetWindowRect(window, &outer)) {
+    room.client = {client.right, client.bottom};
+    room.frame = {outer.right - outer.left - client.right,
+                  outer.bottom - outer.top - client.bottom};
+  }
+  return room;
+}
+
 }  // namespace TestSystem
