@@ -91,6 +91,15 @@ Process Process::Start(const std::vector<std::string>& argv, const std::vector<E
     if (extra >= 0) Install(extra, 3);
     // Should the test process die without cleaning up, its servers and programs die with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The child starts as from a terminal: a runner started in the background by a shell
+    // without job control (nohup ... &) ignores SIGINT and SIGQUIT, every child inherits
+    // that, and a program keeps a signal ignored that it was given ignored, as it should. The
+    // checks of Ctrl+C must not depend on how their runner was started (ctest resets these
+    // too; scripts/arm64 runs the suite directly).
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execvpe(args[0], args.data(), envp.data());
     int code = errno;
     (void)!write(report[1], &code, sizeof code);
