@@ -21,6 +21,11 @@
 namespace e2e {
 namespace {
 
+// How long a picture may take to show. A frame at scale 3 is seven million pixels blown up by
+// a software renderer: under emulation (the arm64 build under qemu) one took more than 10 s.
+// Waiting longer costs a passing run nothing.
+constexpr std::chrono::milliseconds kPatience = 90s;
+
 // A 2560 x 1600 desktop scaling by 2.
 constexpr SessionOptions kDense{.screenWidth = 2560, .screenHeight = 1600, .xftDpi = 192};
 constexpr int kPictureWidth = 1024, kPictureHeight = 768;
@@ -88,7 +93,7 @@ std::string Point(int x, int y) { return "(" + std::to_string(x) + ", " + std::t
 
 // Waits until the window's client area is width x height; fails naming the last size seen.
 ::testing::AssertionResult ReachesSize(Session& session, int width, int height) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
     const Geometry client = session.WindowGeometry();
     if (client.width == width && client.height == height) return ::testing::AssertionSuccess();
@@ -102,7 +107,7 @@ std::string Point(int x, int y) { return "(" + std::to_string(x) + ", " + std::t
 // The start-up picture of a plain run, at scale 1.
 Screenshot PlainStartupPicture() {
   Session plain;
-  std::optional<Screenshot> shot = plain.WaitUntil(kStartedUp);
+  std::optional<Screenshot> shot = plain.WaitUntil(kStartedUp, kPatience);
   if (!shot) throw std::runtime_error("the plain run never showed its start-up picture");
   return *shot;
 }
@@ -131,7 +136,7 @@ TEST_P(HighDensityWindow, TakesTheNearestWholeScaleThatFitsEveryPixelABlock) {
   EXPECT_EQ(client.x, (desktop.width - kPictureWidth * n) / 2);
   EXPECT_EQ(client.y, (desktop.height - kPictureHeight * n) / 2);
 
-  std::optional<Screenshot> shot = session.WaitUntil(AtScale(kStartedUp, n));
+  std::optional<Screenshot> shot = session.WaitUntil(AtScale(kStartedUp, n), kPatience);
   ASSERT_TRUE(shot) << "the start-up picture at scale " << n;
   EXPECT_TRUE(ShowsScaled(*shot, plain, n));
 }
@@ -162,15 +167,15 @@ const Look kHoveredButton = {
 // (250, 110) by (500, -60) picture pixels, (500n, -60n) on the screen, clear of BIG WINDOW!.
 // Returns the picture once the window has landed.
 std::optional<Screenshot> PressesAndADrag(Session& session, int n) {
-  if (!session.WaitUntil(AtScale(kStartedUp, n))) return std::nullopt;
+  if (!session.WaitUntil(AtScale(kStartedUp, n), kPatience)) return std::nullopt;
   for (const auto& [x, y] : {std::pair{215, 145}, std::pair{160, 155}}) {
     SCOPED_TRACE("the button pressed at its pixel " + Point(x, y) + " at scale " +
                  std::to_string(n));
     session.MoveTo(AtScale(x, n), AtScale(y, n));
     session.Press();
-    if (!session.WaitUntil(AtScale(kPressedButton, n))) return std::nullopt;
+    if (!session.WaitUntil(AtScale(kPressedButton, n), kPatience)) return std::nullopt;
     session.Release();
-    if (!session.WaitUntil(AtScale(kHoveredButton, n))) return std::nullopt;
+    if (!session.WaitUntil(AtScale(kHoveredButton, n), kPatience)) return std::nullopt;
   }
 
   SCOPED_TRACE("Test Window dragged at scale " + std::to_string(n));
@@ -178,13 +183,15 @@ std::optional<Screenshot> PressesAndADrag(Session& session, int n) {
   session.Press();
   if (!session.WaitUntil(AtScale({{"held: its top outline half over white", 300, 100,
                                    Blend(kBlack, kWhite, 0.5), kShaded}},
-                                 n)))
+                                 n),
+                         kPatience))
     return std::nullopt;
   session.GlideTo(AtScale(750, n), AtScale(50, n), 8);
   // Held until it shows there: a motion and a release in one frame drop the motion.
   if (!session.WaitUntil(AtScale({{"held at (600, 40): its top outline half over white", 620, 40,
                                    Blend(kBlack, kWhite, 0.5), kShaded}},
-                                 n)))
+                                 n),
+                         kPatience))
     return std::nullopt;
   session.Release();
   return session.WaitUntil(AtScale({{"its top outline, opaque", 601, 40, kBlack},
@@ -192,7 +199,8 @@ std::optional<Screenshot> PressesAndADrag(Session& session, int n) {
                                     {"its left outline", 600, 41, kBlack},
                                     {"left of it", 599, 41, kWhite},
                                     {"where it was", 300, 100, kWhite}},
-                                   n));
+                                   n),
+                           kPatience);
 }
 
 TEST(HighDensity, PressesAndADragAtScale2ActAsAtScale1) {
@@ -220,7 +228,7 @@ TEST(HighDensity, FullScreenShowsThePictureAtTheLargestScaleCentredOnBlackAndF11
   options.windowManager = true;
   Session session(options);
   ASSERT_TRUE(ReachesSize(session, 2048, 1536)) << "the window under the window manager";
-  ASSERT_TRUE(session.WaitUntil(AtScale(kStartedUp, 2)));
+  ASSERT_TRUE(session.WaitUntil(AtScale(kStartedUp, 2), kPatience));
   // The pointer below every window of the picture. Switching, SDL keeps it at the same point
   // of the window, which is then another point of the picture: row 700 at scale 2 is below
   // them all there too, and nothing shows hovered.
@@ -237,7 +245,7 @@ TEST(HighDensity, FullScreenShowsThePictureAtTheLargestScaleCentredOnBlackAndF11
                                        {"above it", 1280, 31, kBlack},
                                        {"right of it", 2304, 800, kBlack},
                                        {"below it", 1280, 1568, kBlack}});
-  std::optional<Screenshot> shot = session.WaitUntilOnScreen(fullScreen);
+  std::optional<Screenshot> shot = session.WaitUntilOnScreen(fullScreen, kPatience);
   ASSERT_TRUE(shot) << "full screen";
   EXPECT_TRUE(ShowsScaled(*shot, plain, 2, 256, 32, 2560, 1600)) << "full screen";
 
@@ -245,16 +253,16 @@ TEST(HighDensity, FullScreenShowsThePictureAtTheLargestScaleCentredOnBlackAndF11
   // last screen pixel of its block.
   session.MoveTo(256 + AtScale(505, 2), 32 + AtScale(350, 2));
   session.Press();
-  EXPECT_TRUE(session.WaitUntilOnScreen(AtScale(LargeButton(true), 2, 256, 32)))
+  EXPECT_TRUE(session.WaitUntilOnScreen(AtScale(LargeButton(true), 2, 256, 32), kPatience))
       << "pressed in full screen";
   session.Release();
   session.MoveTo(256 + AtScale(50, 2), 32 + AtScale(700, 2));
-  ASSERT_TRUE(session.WaitUntilOnScreen(AtScale(LargeButton(false), 2, 256, 32)))
+  ASSERT_TRUE(session.WaitUntilOnScreen(AtScale(LargeButton(false), 2, 256, 32), kPatience))
       << "let go, the pointer away";
 
   session.Key("F11");
   ASSERT_TRUE(ReachesSize(session, 2048, 1536)) << "the window again";
-  std::optional<Screenshot> window = session.WaitUntil(AtScale(kStartedUp, 2));
+  std::optional<Screenshot> window = session.WaitUntil(AtScale(kStartedUp, 2), kPatience);
   ASSERT_TRUE(window) << "the window again";
   EXPECT_TRUE(ShowsScaled(*window, plain, 2)) << "the window again";
 }
