@@ -169,7 +169,7 @@ class TGlBackend final : public TBackend {
     if (target_) glDeleteFramebuffers(1, &target_);
     if (colour_) glDeleteRenderbuffers(1, &colour_);
     target_ = colour_ = 0;
-    if (Placed()) {
+    if (!IsStraight(placement_, {width_, height_})) {
       glGenRenderbuffers(1, &colour_);
       glBindRenderbuffer(GL_RENDERBUFFER, colour_);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
@@ -179,12 +179,6 @@ class TGlBackend final : public TBackend {
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-  }
-
-  bool Placed() const {
-    const TPlacement& p = placement_;
-    return p.scale != 1 || p.x != 0 || p.y != 0 || p.surface.width != width_ ||
-           p.surface.height != height_;
   }
 
   void Bind(GLuint texture) {

@@ -77,10 +77,14 @@ TSize FrameSize() {
   return {left + right, top + bottom};
 }
 
-// The scale a window opens at: the player's, else the display's, lowered until it fits.
-int ChosenScale() {
-  if (ws.showing.scale > 0) return std::min(ws.showing.scale, SCALE_MAX);
-  return ScaleThatFits(ScaleForFactor(DisplayScaleFactor()), Picture(), FrameSize(), UsableArea());
+// The display's n for a window there: its factor's, lowered until the window fits.
+int ScaleOnDisplay(double factor) {
+  return ScaleThatFits(ScaleForFactor(factor), Picture(), FrameSize(), UsableArea());
+}
+
+// The scale a window opens at: the player's, else the display's.
+int ChosenScale(double factor) {
+  return ws.showing.scale > 0 ? std::min(ws.showing.scale, SCALE_MAX) : ScaleOnDisplay(factor);
 }
 
 // Makes the window n times the picture's size about the same centre (out of full screen,
@@ -102,11 +106,18 @@ void ResizeWindow(int n) {
 void TakeDensity(double factor) {
   if (ws.showing.scale > 0) return;
   // Also when n stays: the system may have sized the window for the other density meanwhile.
-  ResizeWindow(ScaleThatFits(ScaleForFactor(factor), Picture(), FrameSize(), UsableArea()));
+  ResizeWindow(ScaleOnDisplay(factor));
 }
 
-int PointerX(int x) { return PictureCoordinate(x, Render::PresentPlacement().x, ShowScale()); }
-int PointerY(int y) { return PictureCoordinate(y, Render::PresentPlacement().y, ShowScale()); }
+// A point of the window's surface as the picture's pixel (also outside the window).
+int PointerX(int x) {
+  const TPlacement p = Render::PresentPlacement();
+  return PictureCoordinate(x, p.x, p.scale);
+}
+int PointerY(int y) {
+  const TPlacement p = Render::PresentPlacement();
+  return PictureCoordinate(y, p.y, p.scale);
+}
 
 // Turns the window system's pending events into input snapshot updates.
 void PumpEvents() {
@@ -263,7 +274,9 @@ bool Graphics(int w, int h, int depth, int, int) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (depth != 0) windowFlags |= SDL_WINDOW_FULLSCREEN;
-  ws.windowScale = ChosenScale();  // the frame is not known yet: checked again below
+  // Asked once: on X11 the question takes a connection to the server of its own.
+  const double factor = DisplayScaleFactor();
+  ws.windowScale = ChosenScale(factor);  // the frame is not known yet: checked again below
   ws.window = SDL_CreateWindow(ws.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                w * ws.windowScale, h * ws.windowScale, windowFlags);
   if (!ws.window) return Fail(std::string("cannot create the window: ") + SDL_GetError());
@@ -278,7 +291,7 @@ bool Graphics(int w, int h, int depth, int, int) {
   ws.open = true;
   PlaceOnSurface();
   // A window manager that has told the frame's size by now may leave less room than thought.
-  if (const int n = ChosenScale(); n < ws.windowScale) ResizeWindow(n);
+  if (const int n = ChosenScale(factor); n < ws.windowScale) ResizeWindow(n);
   HearDensityChanges(ws.window);
   if (ws.showing.fullScreen) SetFullScreen(true);
   StartPointerSource();

@@ -29,11 +29,7 @@ TPlacement Resolved() {
 }
 
 // Drawn straight into the window's surface: nothing to place.
-bool Straight() {
-  const TPlacement p = Resolved();
-  return p.scale == 1 && p.x == 0 && p.y == 0 && p.surface.width == front.width &&
-         p.surface.height == front.height;
-}
+bool Straight() { return IsStraight(Resolved(), {front.width, front.height}); }
 
 // Drops the GPU copies the store no longer wants. Without a context there are none.
 void ForgetRetired() {

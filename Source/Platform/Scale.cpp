@@ -6,6 +6,10 @@
 
 namespace Platform {
 
+bool IsStraight(const TPlacement& p, TSize picture) {
+  return p.scale == 1 && p.x == 0 && p.y == 0 && p.surface == picture;
+}
+
 int ScaleForFactor(double factor) {
   if (!(factor > 0)) return 1;  // also NaN
   const double nearest = std::floor(std::min(factor, double(SCALE_MAX)) + 0.5);

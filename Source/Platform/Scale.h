@@ -26,6 +26,9 @@ struct TPlacement {
   bool operator==(const TPlacement&) const = default;
 };
 
+// Whether the placement shows the picture straight on a surface of its own size: scale 1 at
+// (0, 0), nothing to blow up or to clear around it.
+bool IsStraight(const TPlacement& placement, TSize picture);
 // The whole number nearest the display's scale factor (1.0 is 100 %), halves rounding up:
 // 1.25 -> 1, 1.5 -> 2, 2.5 -> 3; at least 1 and at most SCALE_MAX. A factor that is not a
 // number, or not above zero, counts as 1.
