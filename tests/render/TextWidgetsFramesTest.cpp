@@ -70,8 +70,7 @@ TEST_F(TextWidgetFrames, TheWheelScrollsATextBoxOnlyWhileThePointerIsOverIt) {
       {"two notches", logBox->X + 20, logBox->Y + 70, 2, newest - 96, false},
       {"towards the newest stops there", logBox->X + 20, logBox->Y + 10, -2, newest, true},
       {"over a window in front of the box", inFront->X + 20, logBox->Y + 10, 1, newest, true},
-      {"over the panel beside the box", logBox->X + 20, logBox->Y + logBox->H + 5, 1, newest,
-       true},
+      {"over the panel beside the box", logBox->X + 20, logBox->Y + logBox->H + 5, 1, newest, true},
       {"over the title bar above it", logBox->X + 20, logWindow->Y + 5, 1, newest, true},
   };
   for (const auto& c : cases) {

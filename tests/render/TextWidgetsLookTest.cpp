@@ -29,9 +29,8 @@ struct Placed {
 
 // Checks the rectangle `area` grown by a margin: inside `cut`, the pixels of each placed
 // text are `ink` and all others the background; outside `cut` everything is background.
-std::string TextPictureDifference(const Ref<TPixmap>& frame, const UIRect& area,
-                                  const UIRect& cut, const std::vector<Placed>& texts,
-                                  const Rgb& ink) {
+std::string TextPictureDifference(const Ref<TPixmap>& frame, const UIRect& area, const UIRect& cut,
+                                  const std::vector<Placed>& texts, const Rgb& ink) {
   constexpr int kMargin = 12;
   Mismatches mismatches;
   for (int y = area.Y - kMargin; y < area.Y + area.H + kMargin; ++y)
@@ -125,19 +124,17 @@ TEST_F(TextWidgetLooks, TextBoxesShowTheirWrappedRowsInViewCutAtTopAndBottom) {
 
   // At the top: three rows, the third cut after 8 of its 16 rows.
   Ref<TPixmap> frame = DrawWindowsOver(kBackground);
-  EXPECT_EQ(TextPictureDifference(frame, place, place,
-                                  {{"alpha beta", 130, 140}, {"gamma", 130, 156},
-                                   {"line 1", 130, 172}},
-                                  ink),
+  EXPECT_EQ(TextPictureDifference(
+                frame, place, place,
+                {{"alpha beta", 130, 140}, {"gamma", 130, 156}, {"line 1", 130, 172}}, ink),
             "");
 
   // Following: the newest row at the bottom, the top one cut to its lower half.
   box->Follow(true);
   frame = DrawWindowsOver(kBackground);
-  EXPECT_EQ(TextPictureDifference(frame, place, place,
-                                  {{"line 5", 130, 132}, {"line 6", 130, 148},
-                                   {"line 7", 130, 164}},
-                                  ink),
+  EXPECT_EQ(TextPictureDifference(
+                frame, place, place,
+                {{"line 5", 130, 132}, {"line 6", 130, 148}, {"line 7", 130, 164}}, ink),
             "");
 
   // Scrolled up a row and narrowed: rewrapped, the view within the new rows.
@@ -145,10 +142,9 @@ TEST_F(TextWidgetLooks, TextBoxesShowTheirWrappedRowsInViewCutAtTopAndBottom) {
   box->W = 48;
   frame = DrawWindowsOver(kBackground);
   EXPECT_EQ(box->RowText(0), "alpha");
-  EXPECT_EQ(TextPictureDifference(frame, {130, 140, 80, 40}, {130, 140, 48, 40},
-                                  {{"line 3", 130, 132}, {"line 4", 130, 148},
-                                   {"line 5", 130, 164}},
-                                  ink),
+  EXPECT_EQ(TextPictureDifference(
+                frame, {130, 140, 80, 40}, {130, 140, 48, 40},
+                {{"line 3", 130, 132}, {"line 4", 130, 148}, {"line 5", 130, 164}}, ink),
             "");
 }
 
@@ -159,7 +155,8 @@ TEST_F(TextWidgetLooks, GaugesFillInProportionClampedWithTheirTextOver) {
     int value;
     int filled;  // columns of the 100-column inside
   } cases[] = {
-      {"empty", 0, 0}, {"at a value", 37, 37}, {"full", 100, 100}, {"clamped above", 180, 100},
+      {"empty", 0, 0},           {"at a value", 37, 37},
+      {"full", 100, 100},        {"clamped above", 180, 100},
       {"clamped below", -20, 0},
   };
   for (const auto& c : cases) {
@@ -171,8 +168,8 @@ TEST_F(TextWidgetLooks, GaugesFillInProportionClampedWithTheirTextOver) {
     // The top rows of the gradient are at full light: fill and back show their own colours.
     for (int x = 129; x < 234; ++x) {
       const bool frameColumn = x == 130 || x == 231;
-      const Rgb want = x < 130 || x > 231 ? kBackground
-                       : frameColumn      ? Rgb{0, 0, 0}
+      const Rgb want = x < 130 || x > 231   ? kBackground
+                       : frameColumn        ? Rgb{0, 0, 0}
                        : x - 131 < c.filled ? fill
                                             : back;
       mismatches.Colour(x, 142, PixelOf(frame, x, 142), want, DriverRounding());

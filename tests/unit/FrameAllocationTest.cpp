@@ -5,16 +5,16 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIGauge.h"
 #include "Class/Interface/TUIKinds.h"
+#include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUITextBox.h"
 #include "Class/Interface/TUITextLine.h"
-#include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TKeyboard.h"
-#include "Class/Interface/TInterface.h"
 #include "Game.h"
 #include "LogicFixture.h"
 #include "Platform/Input.h"

@@ -28,7 +28,7 @@ class TUIGauge : public Platform::TObject {
   UIColor Fill{181, 198, 221};       // the filled part, shaded by the gradient
   UIColor Frame{0, 0, 0};            // the one-pixel frame
   UIColor TextColor{255, 255, 255};  // the text, inside its black outline
-  int X = 0;  // screen position, recomputed by Update
+  int X = 0;                         // screen position, recomputed by Update
   int Y = 0;
   int W = 0;
   int H = 0;
@@ -42,8 +42,8 @@ class TUIGauge : public Platform::TObject {
   static void InitState();
   static void CreateGradient();
   // Makes the gauge over Min..Max showing Value (clamped) and appends it to Window's panel.
-  static Platform::Ref<TUIGauge> Create(const Platform::Ref<TUIWindow>& Window, int X, int Y,
-                                        int W, int H, int Min, int Max, int Value);
+  static Platform::Ref<TUIGauge> Create(const Platform::Ref<TUIWindow>& Window, int X, int Y, int W,
+                                        int H, int Min, int Max, int Value);
 
   int Value() const { return value_; }
   int Min() const { return min_; }

@@ -51,6 +51,7 @@ class TUITextBox : public Platform::TObject {
   // No lines; the view back at the top.
   void Clear();
   int LineCount() const { return static_cast<int>(lines_.size()); }
+  // Line i, 0 the oldest kept (i from 0 to LineCount() - 1).
   std::string_view Line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
   // At least 1; lowering it drops the oldest lines at once.
   void SetMaxLines(int count);
@@ -63,7 +64,8 @@ class TUITextBox : public Platform::TObject {
   // Moves the view by `rows` (positive: towards the newest), within the rows there are.
   void ScrollBy(int rows);
 
-  // The wrapped rows, wrapping first when the lines or W changed.
+  // The wrapped rows, wrapping first when the lines or W changed; row 0 is the oldest line's
+  // first (RowText: from 0 to RowCount() - 1).
   int RowCount();
   std::string_view RowText(int row);
   // Pixels of the rows above the view, 0 (the top) to MaxScroll (the newest row at the bottom).
