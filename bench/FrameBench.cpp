@@ -5,11 +5,13 @@
 //   UnicodeLineFirstDraw: a frame with one line of the program's text, 80 distinct glyphs
 //     (40 wide, 40 narrow), each placed in the atlas and sent to the GPU as if never drawn.
 //   UnicodeLineSteady: the same line once its glyphs are in the atlas.
+//   ShellTextLine: the shell's own text over as many pixels (120 Latin letters), to compare.
 // Each iteration ends by reading one pixel back, which waits until GL has finished the
 // frame: the renderer works asynchronously, so without it only the queuing would be timed.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "Game.h"
 #include "Platform/Draw.h"
@@ -104,6 +106,19 @@ void UnicodeLineSteady(benchmark::State& state) {
   }
 }
 BENCHMARK(UnicodeLineSteady)->Unit(benchmark::kMicrosecond);
+
+void ShellTextLine(benchmark::State& state) {
+  if (!Open()) return state.SkipWithError(Platform::GraphicsError().c_str());
+  std::string line;
+  for (int i = 0; i < 120; ++i) line += char('a' + i % 26);
+  for (auto _ : state) {
+    Platform::DrawText(line, 0, 100);
+    Platform::Flip(0);
+    Platform::Cls();
+    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
+  }
+}
+BENCHMARK(ShellTextLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

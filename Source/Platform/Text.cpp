@@ -36,8 +36,8 @@ void DrawUnicodeText(std::string_view text, float x, float y) {
       // Glyphs left of the target are never placed in the atlas: only what shows takes room.
       float u0, v0, u1, v1;
       Render::ProgramGlyphCell(code, u0, v0, u1, v1);
-      Render::Quad(Render::kAtlas, mode, exact, left, top, left + width,
-                   top + UnicodeFont::kHeight, u0, v0, u1, v1, tint);
+      Render::Quad(Render::kAtlas, mode, exact, left, top, left + width, top + UnicodeFont::kHeight,
+                   u0, v0, u1, v1, tint);
     }
     left += width;
   }

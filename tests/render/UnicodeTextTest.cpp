@@ -42,7 +42,8 @@ const std::map<char32_t, HexGlyph>& Font() {
       while (!digits.empty() && (digits.back() == '\r' || digits.back() == '\n')) digits.pop_back();
       HexGlyph glyph{int(digits.size() / 4), {}};
       for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        glyph.bits.push_back(static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        glyph.bits.push_back(
+            static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
       glyphs[char32_t(std::stoul(line.substr(0, colon), nullptr, 16))] = glyph;
     }
     return glyphs;

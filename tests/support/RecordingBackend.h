@@ -1,6 +1,7 @@
 // A renderer backend that draws nothing and keeps what it is handed: the commands and
-// vertices of every flush, clears, uploads (the atlas's glyphs too) and dropped copies. Tests of the queue and the
-// store run on it without a GPU; TRecordingRenderer starts the renderer on one for a test.
+// vertices of every flush, clears, uploads (the atlas's glyphs too) and dropped copies. Tests of
+// the queue and the store run on it without a GPU; TRecordingRenderer starts the renderer on one
+// for a test.
 #pragma once
 
 #include <string>

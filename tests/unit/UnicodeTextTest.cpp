@@ -26,17 +26,17 @@ TEST(UnicodeTextWidth, EachCharacterTakesANarrowOrAWideCell) {
     int width;
   };
   const Case cases[] = {
-      {U'A', 8},     {U' ', 8},     {U'~', 8},               // ASCII
-      {0x0416, 8},   {0x044F, 8},                            // Cyrillic Ж я
-      {0x00E9, 8},   {0x03A9, 8},                            // é Ω
-      {0x65E5, 16},  {0x4E00, 16},  {0x9FA5, 16},            // CJK ideographs
-      {0x3042, 16},  {0x30AB, 16},                           // kana
-      {0xAC00, 16},  {0xD55C, 16},                           // Hangul syllables
-      {0xFF21, 16},  {0xFF61, 8},                            // fullwidth A, halfwidth 。
-      {0xFFFD, 8},                                           // the replacement character
-      {0x1F600, 16}, {0x1F44D, 16}, {0x10FFFF, 16},          // beyond the plane: a wide box
-      {0x0000, 8},   {0x0009, 8},   {0x007F, 8}, {0x0085, 8},  // controls: a narrow box
-      {0xE000, 8},                                           // private use: a narrow box
+      {U'A', 8},     {U' ', 8},     {U'~', 8},                    // ASCII
+      {0x0416, 8},   {0x044F, 8},                                 // Cyrillic Ж я
+      {0x00E9, 8},   {0x03A9, 8},                                 // é Ω
+      {0x65E5, 16},  {0x4E00, 16},  {0x9FA5, 16},                 // CJK ideographs
+      {0x3042, 16},  {0x30AB, 16},                                // kana
+      {0xAC00, 16},  {0xD55C, 16},                                // Hangul syllables
+      {0xFF21, 16},  {0xFF61, 8},                                 // fullwidth A, halfwidth 。
+      {0xFFFD, 8},                                                // the replacement character
+      {0x1F600, 16}, {0x1F44D, 16}, {0x10FFFF, 16},               // beyond the plane: a wide box
+      {0x0000, 8},   {0x0009, 8},   {0x007F, 8},    {0x0085, 8},  // controls: a narrow box
+      {0xE000, 8},                                                // private use: a narrow box
   };
   for (const Case& c : cases)
     EXPECT_EQ(CharacterWidth(c.code), c.width) << "U+" << std::hex << unsigned(c.code);
@@ -51,11 +51,11 @@ TEST(UnicodeTextWidth, ATextIsTheSumOfItsCells) {
       {"", 0},
       {"Hello", 40},
       {Utf8Of(U"\u041F\u0440\u0438\u0432\u0435\u0442"), 48},  // Привет
-      {Utf8Of(U"\u65E5\u672C\u8A9E"), 48},                     // 日本語
+      {Utf8Of(U"\u65E5\u672C\u8A9E"), 48},                    // 日本語
       {Utf8Of(U"a\u65E5b"), 32},
-      {Utf8Of(U"\uD55C\uAD6D\uC5B4!"), 56},                     // 한국어!
+      {Utf8Of(U"\uD55C\uAD6D\uC5B4!"), 56},  // 한국어!
       {Utf8Of(U"ok \U0001F600"), 40},
-      {"\xFF\xC3", 16},  // two ill-formed parts: two U+FFFD
+      {"\xFF\xC3", 16},   // two ill-formed parts: two U+FFFD
       {"a\xE6\x97", 16},  // a sequence cut short: one U+FFFD
   };
   for (const Case& c : cases) EXPECT_EQ(UnicodeTextWidth(c.text), c.width) << c.text;
