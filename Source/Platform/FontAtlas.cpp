@@ -23,7 +23,13 @@ struct TCache {
   }
 };
 
-TCache& cache = *new TCache;  // never destroyed: text may be drawn during static destruction
+// Made when a program first draws text of its own; never destroyed, as text may be drawn
+// during static destruction.
+TCache* cache = nullptr;
+TCache& Cache() {
+  if (!cache) cache = new TCache;
+  return *cache;
+}
 
 TCell CellAt(int unit, int width) {
   return {unit % kUnitsPerRow * kUnit, kCacheTop + unit / kUnitsPerRow * 16, width};
@@ -75,8 +81,8 @@ std::vector<std::uint8_t> Pixels() {
   };
   put(0, BoxCell(8));
   put(0x10000, BoxCell(16));
-  for (int unit = kBoxUnits; unit < cache.next; ++unit) {
-    const char32_t code = cache.codeAt[unit];
+  for (int unit = kBoxUnits; cache && unit < cache->next; ++unit) {
+    const char32_t code = cache->codeAt[unit];
     if (code == kNoCode) continue;
     int width = 0;
     UnicodeFont::Glyph(code, width);
@@ -107,29 +113,31 @@ bool ProgramCell(char32_t code, TCell& cell, bool& placed) {
     cell = BoxCell(UnicodeFont::BoxWidth(code));
     return true;
   }
-  if (const int known = cache.unitOf[code]) {
+  TCache& cached = Cache();
+  if (const int known = cached.unitOf[code]) {
     cell = CellAt(known - 1, width);
     return true;
   }
   const int units = width / kUnit;
-  int unit = cache.next;
+  int unit = cached.next;
   if (unit % kUnitsPerRow + units > kUnitsPerRow) unit += kUnitsPerRow - unit % kUnitsPerRow;
   if (unit + units > kUnits) return false;
-  cache.unitOf[code] = static_cast<std::uint16_t>(unit + 1);
-  cache.codeAt[unit] = code;
-  cache.next = unit + units;
+  cached.unitOf[code] = static_cast<std::uint16_t>(unit + 1);
+  cached.codeAt[unit] = code;
+  cached.next = unit + units;
   cell = CellAt(unit, width);
   placed = true;
   return true;
 }
 
 void Restart() {
-  for (int unit = kBoxUnits; unit < cache.next; ++unit) {
-    char32_t& code = cache.codeAt[unit];
-    if (code != kNoCode) cache.unitOf[code] = 0;
+  if (!cache) return;
+  for (int unit = kBoxUnits; unit < cache->next; ++unit) {
+    char32_t& code = cache->codeAt[unit];
+    if (code != kNoCode) cache->unitOf[code] = 0;
     code = kNoCode;
   }
-  cache.next = kBoxUnits;
+  cache->next = kBoxUnits;
 }
 
 void CellPixels(char32_t code, std::uint8_t* rgba) {

@@ -10,7 +10,20 @@
 
 namespace Platform {
 
-int CharacterWidth(char32_t code) { return UnicodeFont::Width(code); }
+namespace {
+
+// Hands the font's tables over, once: only through these calls do they reach a program.
+void FontReady() {
+  static const bool ready = (UnicodeFont::Use(UnicodeFont::kBlocks, UnicodeFont::kBits), true);
+  (void)ready;
+}
+
+}  // namespace
+
+int CharacterWidth(char32_t code) {
+  FontReady();
+  return UnicodeFont::Width(code);
+}
 
 int UnicodeTextWidth(std::string_view text) {
   int width = 0;
@@ -19,6 +32,7 @@ int UnicodeTextWidth(std::string_view text) {
 }
 
 void DrawUnicodeText(std::string_view text, float x, float y) {
+  FontReady();
   if (!Render::Active()) return;
   float originX = 0, originY = 0;
   GetOrigin(originX, originY);

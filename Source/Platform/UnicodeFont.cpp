@@ -6,6 +6,9 @@ namespace Platform::UnicodeFont {
 
 namespace {
 
+const TBlock* blocks = nullptr;
+const unsigned char* bits = nullptr;
+
 // The bits of `words` (256 bits, one per code point of a block) below bit `index`.
 int BitsBefore(const std::uint64_t (&words)[4], unsigned index) {
   int count = 0;
@@ -25,16 +28,21 @@ bool Control(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0
 
 }  // namespace
 
+void Use(const TBlock* fontBlocks, const unsigned char* fontBits) {
+  blocks = fontBlocks;
+  bits = fontBits;
+}
+
 const unsigned char* Glyph(char32_t code, int& width) {
   width = 0;
-  if (code > 0xFFFF || Control(code)) return nullptr;
-  const TBlock& block = kBlocks[code >> 8];
+  if (code > 0xFFFF || Control(code) || !blocks) return nullptr;
+  const TBlock& block = blocks[code >> 8];
   const unsigned index = code & 0xFF;
   if (!Has(block.present, index)) return nullptr;
   width = Has(block.wide, index) ? 16 : 8;
   const std::uint32_t unit =
       block.first + BitsBefore(block.present, index) + BitsBefore(block.wide, index);
-  return kBits + std::size_t{unit} * 16;
+  return bits + std::size_t{unit} * 16;
 }
 
 int Width(char32_t code) {

@@ -13,6 +13,12 @@ namespace Platform::UnicodeFont {
 
 constexpr int kHeight = 16;
 
+// The generated tables are linked only into a program that draws text of its own: the text
+// calls (Text.cpp) hand them over before their first use. Until then no code point has a glyph,
+// and a program that never shows its own text carries none of the font's 1.7 MB.
+struct TBlock;
+void Use(const TBlock* blocks, const unsigned char* bits);
+
 // The glyph of a code point: 16 rows of width / 8 bytes each, top row first, leftmost pixel
 // in the high bit; nullptr (width 0) when the text draws the box for it instead.
 const unsigned char* Glyph(char32_t code, int& width);
