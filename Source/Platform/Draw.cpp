@@ -106,14 +106,36 @@ unsigned NextCodePoint(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
+namespace {
+// The clip as SetClip got it, for GetClip: the renderer keeps only its clamped edges.
+struct ClipState {
+  bool set = false;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+ClipState clipState;
+}  // namespace
+
 void SetClip(int x, int y, int w, int h) {
+  clipState = {true, x, y, w, h};
   // Far beyond the back buffer is as good as its edge, and keeps x + w within an int.
   const auto edge = [](long long v) { return int(std::clamp(v, -(1ll << 30), 1ll << 30)); };
   Render::SetClip(edge(x), edge(y), edge(std::max(0ll, (long long)w) + x),
                   edge(std::max(0ll, (long long)h) + y));
 }
 
-void NoClip() { Render::NoClip(); }
+void NoClip() {
+  clipState.set = false;
+  Render::NoClip();
+}
+
+bool GetClip(int& x, int& y, int& w, int& h) {
+  if (!clipState.set) return false;
+  x = clipState.x;
+  y = clipState.y;
+  w = clipState.w;
+  h = clipState.h;
+  return true;
+}
 
 void ResetDrawState() {
   state = DrawState{};

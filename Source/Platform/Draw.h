@@ -35,6 +35,9 @@ void GetOrigin(float& x, float& y);
 // NoClip lets drawing reach the whole back buffer again, as when graphics open.
 void SetClip(int x, int y, int w, int h);
 void NoClip();
+// Whether a clip is set, and then its rectangle as SetClip got it; without one, false and
+// the rectangle untouched. Drawing steps that clip for themselves put the caller's back.
+bool GetClip(int& x, int& y, int& w, int& h);
 // Puts colour, alpha, blend, origin, clip and mask colour back to their defaults.
 void ResetDrawState();
 

@@ -3,6 +3,7 @@
 // it, pixel for pixel, with the renderer's shortcuts on and off.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "Function/GenRgb.h"
@@ -90,6 +91,23 @@ TEST_F(Clip, ResetDrawStateLetsDrawingReachTheWholeBufferAgain) {
   SetColor(0, 0, 0);
   Plot(500, 400);
   EXPECT_EQ(At(500, 400), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Clip, GetClipTellsTheClipAsSetUntilItIsLifted) {
+  int x = 7, y = 7, w = 7, h = 7;
+  EXPECT_FALSE(GetClip(x, y, w, h));
+  EXPECT_EQ(x + y + w + h, 28) << "untouched without a clip";
+  // As given, even where the renderer keeps something else: an empty one, far off the buffer.
+  for (const auto& c : {std::array{10, 20, 30, 40}, std::array{-5, 2000000000, 0, -3}}) {
+    SetClip(c[0], c[1], c[2], c[3]);
+    ASSERT_TRUE(GetClip(x, y, w, h));
+    EXPECT_EQ((std::array{x, y, w, h}), c);
+  }
+  NoClip();
+  EXPECT_FALSE(GetClip(x, y, w, h));
+  SetClip(1, 2, 3, 4);
+  ResetDrawState();
+  EXPECT_FALSE(GetClip(x, y, w, h));
 }
 
 }  // namespace

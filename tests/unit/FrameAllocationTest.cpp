@@ -2,10 +2,17 @@
 // the inline buffer, no callable objects per frame.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AllocationCounter.h"
+#include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIEditField.h"
+#include "Class/Interface/TUIGauge.h"
+#include "Class/Interface/TUIKinds.h"
 #include "Class/Interface/TUIProgBar.h"
+#include "Class/Interface/TUITextBox.h"
+#include "Class/Interface/TUITextLine.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TKeyboard.h"
@@ -107,6 +114,39 @@ TEST_F(FrameAllocation, KeysHeldRepeatedAndLetGoAllocateNothing) {
 
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(keysSeen, 4 * 6 + 2) << "the step saw every press, repeat and release";
+}
+
+// A program's words on screen: a label, a long followed text box and a gauge with text. Once
+// they are wrapped, frames where nothing changes allocate nothing; nor does the wheel, which
+// scrolls without rewrapping.
+TEST_F(FrameAllocation, LabelsTextBoxesAndGaugesAllocateNothingWhileNothingChanges) {
+  const UIDispatch* shellKinds = UIDispatch::Active;
+  UIDispatch::Active = &DispatchFor<TUIKinds::With<TUITextLine, TUITextBox, TUIGauge>>;
+  Game::InitTypeState();
+  TInterface::Init();
+  auto window = TUIWindow::Create(100, 100, 400, 300, "Words", 0);
+  TUITextLine::Create(window, 10, 0, 300, 16, "A label that is longer than its place, cut",
+                      UIAlign::Centre);
+  auto box = TUITextBox::Create(window, 10, 20, 200, 80);
+  for (int i = 0; i < 200; ++i)
+    box->AddLine("line " + std::to_string(i) + " of a chat log that wraps over rows");
+  box->Follow(true);
+  auto gauge = TUIGauge::Create(window, 10, 120, 200, 20, 0, 100, 30);
+  gauge->Text = "30 of 100";
+  Step(150, 150, false);
+  const int newest = box->Scroll();
+
+  AllocationCounter::Start();
+  for (int i = 0; i < 5; ++i) Step(150, 150, false);
+  Platform::PostWheel(2);  // over the box
+  Step(150, 150, false);
+  Step(450, 600, false);
+  const long allocations = AllocationCounter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(box->Scroll(), newest - 2 * TUITextBox::WheelRows * TUITextBox::RowHeight)
+      << "the frames drew the box and the wheel reached it";
+  UIDispatch::Active = shellKinds;
 }
 
 }  // namespace
