@@ -12,7 +12,7 @@
 #pragma once
 
 #include "Class/Interface/TInterface.h"
-#include "Class/Interface/TUIKinds.h"
+#include "Class/Interface/TUIAllKinds.h"
 #include "Class/Interface/UINotices.h"
 #include "Class/TApp.h"
 #include "Class/TKeyboard.h"
@@ -23,9 +23,10 @@ namespace Game {
 using Step = void (*)();
 
 // The start-up up to open graphics: program folder, the interface kinds the program runs
-// with (the shell's, or a program's own list: DispatchFor<TUIKinds::With<...>>) and its step
-// (none: nullptr), type-level state, data directories, the graphics window. False when the
-// window could not be opened; the reason is then in Platform::GraphicsError().
+// with (the shell's own: DispatchFor<TUIKinds>; every kind it offers, fields and words too:
+// DispatchFor<TUIAllKinds>; or a program's own list: DispatchFor<TUIKinds::With<...>>) and
+// its step (none: nullptr), type-level state, data directories, the graphics window. False
+// when the window could not be opened; the reason is then in Platform::GraphicsError().
 bool OpenShell(const UIDispatch& kinds = DispatchFor<TUIKinds>, Step step = nullptr);
 // Runs a program: its start-up (OpenShell, TInterface::Init, then its windows; false when the
 // graphics cannot open), turns until the exit test ends them, then the end of the process:

@@ -149,7 +149,11 @@ void InputQueryCosts(double& collectingUs, double& snapshotUs) {
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
   Platform::SetShowing({o.scale, false});
-  if (!Game::OpenShell()) {
+  // The typing scene runs with every kind the shell offers, as a program with fields does;
+  // the others with varnel's own list.
+  const UIDispatch& kinds =
+      o.scene == Bench::Scene::Typing ? DispatchFor<TUIAllKinds> : DispatchFor<TUIKinds>;
+  if (!Game::OpenShell(kinds)) {
     std::fprintf(stderr, "varnel_frames: cannot open the graphics window: %s\n",
                  Platform::GraphicsError().c_str());
     return 1;

@@ -5,7 +5,7 @@
 // changes since the previous one, none lost: a key pressed and let go within one frame is Hit,
 // Released and Held in that frame. A key still held when the window loses the focus is
 // Released in the next frame. While a typing field has the focus, the keys it takes read 0
-// (TUIEditField::TakesKey). Owns no state: the platform keeps the snapshot.
+// (TakenByField). Owns no state: the platform keeps the snapshot.
 #pragma once
 
 #include "Platform/Keys.h"
@@ -23,4 +23,9 @@ class TKeyboard {
   // What the key types in the player's layout, unshifted: a code point (lower-case letters),
   // or 0 for keys that type no character (arrows, F-keys, Enter, keypad keys).
   static int Character(int Key);
+  // 1 while a typing field (TUIEditField) has the focus and takes this key from the program:
+  // the keys that type (letters, digits, punctuation, Space, the keypad), Enter, Tab,
+  // Backspace, Delete, Home, End and the arrows. Escape, F-keys, modifiers, Insert and the
+  // page keys stay the program's.
+  static int TakenByField(int Key);
 };

@@ -7,7 +7,7 @@
 
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIEditField.h"
-#include "Class/Interface/TUIKinds.h"
+#include "Class/Interface/TUIAllKinds.h"
 #include "Class/TApp.h"
 #include "FrameHarness.h"
 #include "Game.h"
@@ -26,7 +26,7 @@ const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kSelection{51, 102, 204},
 Ref<TUIEditField> plain, password, narrow;
 
 bool StartWithFields() {
-  if (!Game::OpenShell(DispatchFor<TUIKinds>)) return false;
+  if (!Game::OpenShell(DispatchFor<TUIAllKinds>)) return false;
   TInterface::Init();
   const Ref<TUIWindow> window = TUIWindow::Create(100, 100, 400, 200, "Fields", 0);
   plain = TUIEditField::Create(window, 10, 10, 200, 22, 100);

@@ -13,6 +13,7 @@
 #include "Class/Interface/UINotices.h"
 #include "Class/TKeyboard.h"
 #include "Game.h"
+#include "Class/Interface/TUIAllKinds.h"
 #include "LogicFixture.h"
 #include "Platform/Input.h"
 #include "Platform/Keys.h"
@@ -24,6 +25,8 @@ namespace {
 class EditField : public LogicFixture {
  protected:
   void SetUp() override {
+    shellKinds = UIDispatch::Active;
+    UIDispatch::Active = &DispatchFor<TUIAllKinds>;  // as a program with fields runs
     LogicFixture::SetUp();
     window = TUIWindow::Create(100, 100, 400, 200, "Fields", 0);
     for (int i = 0; i < 3; ++i)
@@ -35,7 +38,9 @@ class EditField : public LogicFixture {
     fields.clear();
     window = nullptr;
     LogicFixture::TearDown();
+    UIDispatch::Active = shellKinds;
   }
+  const UIDispatch* shellKinds = nullptr;
   // A click on the field's text area at `column` pixels from where its text starts.
   void ClickOn(TUIEditField& field, int column = 1000) {
     const int x = std::min(field.TextLeft() + column, field.X + field.W - 4);

@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIAllKinds.h"
 #include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIGauge.h"
 #include "Class/Interface/TUIKinds.h"
@@ -155,6 +156,10 @@ namespace {
 
 TEST_F(FrameAllocation, TypingEditingAndComposingInAFieldAllocateNothing) {
   using Platform::Ref;
+  const UIDispatch* shellKinds = UIDispatch::Active;
+  UIDispatch::Active = &DispatchFor<TUIAllKinds>;
+  Game::InitTypeState();
+  TInterface::Init();
   const Ref<TUIWindow> window = TUIWindow::Create(100, 100, 400, 200, "Typing", 0);
   const Ref<TUIEditField> field = TUIEditField::Create(window, 10, 10, 200, 22, 64);
   Step(0, 0, false);
@@ -208,6 +213,7 @@ TEST_F(FrameAllocation, TypingEditingAndComposingInAFieldAllocateNothing) {
 
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(field->Text(), "") << "every round typed, composed, selected and deleted it all";
+  UIDispatch::Active = shellKinds;
   EXPECT_EQ(Platform::TextInputOn(), true);
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
@@ -32,11 +31,14 @@ void TakeOffScreen(const TUIWindow& window) {
   if (PartOf(TMouse::FocusObject.get(), window)) TMouse::FocusObject = nullptr;
   if (PartOf(TMouse::LastFocusObject.get(), window)) TMouse::LastFocusObject = nullptr;
   // A field of it that has the keyboard lets go too, ending any composition in it.
-  if (PartOf(TUIEditField::Focused.get(), window)) TUIEditField::Focus(nullptr);
+  if (TInterface::WindowClosing) TInterface::WindowClosing(window);
 }
 }  // namespace
 
+void (*TInterface::WindowClosing)(const TUIWindow&) = nullptr;
+
 void TInterface::InitState() {
+  WindowClosing = nullptr;
   opening.clear();
   building.clear();
   closing.clear();

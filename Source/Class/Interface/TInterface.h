@@ -33,6 +33,10 @@ class TInterface {
   // The frame's first step: the previous frame's notices dropped, then what Close and Open
   // asked for. Costs nothing and allocates nothing when nothing was asked.
   static void StartFrame();
+  // Told of each window as it is taken off the screen, after the mouse let go of it; nullptr
+  // for nobody. A focused typing field sets it, to let go of the keyboard with its window, so
+  // the interface needs no knowledge of fields (nor a program without them their code).
+  static void (*WindowClosing)(const TUIWindow& window);
 
   static int Init();
   static int Update();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UINotices.h"
@@ -56,6 +57,13 @@ TUIEditField* Neighbour(TUIEditField* field, bool backwards) {
   return after ? after : first;
 }
 
+// The window going off the screen held the focused field: the keyboard goes with it, and
+// any composition in the field ends.
+void LetGoIn(const TUIWindow& window) {
+  TUIEditField* field = TUIEditField::Focused.get();
+  if (field && window.Panel && field->Parent == window.Panel.get()) TUIEditField::Focus(nullptr);
+}
+
 }  // namespace
 
 void TUIEditField::InitState() {
@@ -86,31 +94,10 @@ void TUIEditField::Focus(TUIEditField* field) {
   SetTextInput(false);
   Focused = RefTo(field);
   if (!field) return;
+  TInterface::WindowClosing = &LetGoIn;
   field->InputFrom = InputFrame() + 1;
   field->BlinkStart = TApp::CurrentTime;
   SetTextInput(true);
-}
-
-bool TUIEditField::TakesKey(int key) {
-  if (!Focused) return false;
-  if ((key >= KEY_A && key <= KEY_9) || (key >= KEY_KP_0 && key <= KEY_KP_EQUALS)) return true;
-  if (key >= KEY_MINUS && key <= KEY_NONUSBACKSLASH) return true;
-  switch (key) {
-    case KEY_ENTER:
-    case KEY_TAB:
-    case KEY_BACKSPACE:
-    case KEY_SPACE:
-    case KEY_DELETE:
-    case KEY_HOME:
-    case KEY_END:
-    case KEY_LEFT:
-    case KEY_RIGHT:
-    case KEY_UP:
-    case KEY_DOWN:
-      return true;
-    default:
-      return false;
-  }
 }
 
 void TUIEditField::Update() {

@@ -57,8 +57,6 @@ class TUIEditField : public Platform::TObject {
   // that loses it is dropped, and the input method told so; the new one takes keys and text
   // from the next frame.
   static void Focus(TUIEditField* field);
-  // Whether a focused field takes this key (Keys.h) away from the program.
-  static bool TakesKey(int key);
 
   const std::string& Text() const { return Edit.Text(); }
   void SetText(std::string_view text) { Edit.SetText(text); }
