@@ -31,6 +31,10 @@ int TKeyboard::TakenByField(int Key) {
 
 int TKeyboard::Held(int Key) { return !TakenByField(Key) && KeyHeld(Key); }
 int TKeyboard::Hit(int Key) { return !TakenByField(Key) && KeyWentDown(Key); }
-int TKeyboard::Released(int Key) { return !TakenByField(Key) && KeyWentUp(Key); }
+// A key held when a field took the keyboard is let go for the program then: what it saw go
+// down, it sees go up.
+int TKeyboard::Released(int Key) {
+  return TakenByField(Key) ? KeyLetGoToTyping(Key) : KeyWentUp(Key);
+}
 int TKeyboard::Repeats(int Key) { return TakenByField(Key) ? 0 : KeyRepeats(Key); }
 int TKeyboard::Character(int Key) { return KeyCharacter(Key); }

@@ -5,7 +5,7 @@
 // changes since the previous one, none lost: a key pressed and let go within one frame is Hit,
 // Released and Held in that frame. A key still held when the window loses the focus is
 // Released in the next frame. While a typing field has the focus, the keys it takes read 0
-// (TakenByField). Owns no state: the platform keeps the snapshot.
+// (TakenByField); one held when the field took the keyboard is Released in that frame. Owns no state: the platform keeps the snapshot.
 #pragma once
 
 #include "Platform/Keys.h"

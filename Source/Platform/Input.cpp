@@ -84,6 +84,10 @@ Text text;
 
 struct TextInputState {
   bool on = false;
+  // The frame text input came on in, and the keys held then: the typing took them from the
+  // program, which sees them let go in that frame (KeyLetGoToTyping).
+  unsigned onFrom = 0;
+  std::array<bool, KEY_COUNT> heldWhenOn{};
   TextRect rect;
   const TextSystem* system = nullptr;
   std::string clipboard;  // the process's own, while no window system keeps one
@@ -210,7 +214,19 @@ bool Composing() {
 void SetTextInput(bool on) {
   if (on == textInput.on) return;
   textInput.on = on;
+  if (on) {
+    // The frame whose snapshot is read next, without taking events in for it; a key counts as
+    // held if this frame shows it so or it is down as posted since.
+    textInput.onFrom = frameNumber + (stale ? 1 : 0);
+    for (int key = 0; key < KEY_COUNT; ++key)
+      textInput.heldWhenOn[key] = state.keys[key].held || state.keyPosts[key].down;
+  }
   if (textInput.system) textInput.system->textInput(on);
+}
+
+bool KeyLetGoToTyping(int key) {
+  return textInput.on && IsKey(key) && textInput.heldWhenOn[key] &&
+         InputFrame() == textInput.onFrom;
 }
 
 bool TextInputOn() { return textInput.on; }

@@ -68,6 +68,10 @@ bool Composing();
 // list can sit beside it; asking for what is already set asks the window system nothing.
 void SetTextInput(bool on);
 bool TextInputOn();
+// True in the frame text input came on for each key held then: the typing takes such a key
+// from the program, which should see it let go (a game walking on W stops when a name field
+// takes the keyboard), as when the window loses the focus.
+bool KeyLetGoToTyping(int key);
 void SetTextInputRect(int x, int y, int w, int h);
 struct TextRect {
   int x = 0, y = 0, w = 0, h = 0;

@@ -304,6 +304,43 @@ TEST_F(EditField, TheKeysAFocusedFieldTakesReadAsNotPressedToTheProgram) {
   Game::SetStep(nullptr);
 }
 
+// A game walking on W while a click gives a field the keyboard: W goes up for the program in
+// the frame the field takes it (as when the window loses the focus), once; the W typed next is
+// the field's, neither pressed nor let go for the program; its release after the field lets
+// go is the program's again.
+TEST_F(EditField, AKeyHeldWhenAFieldTakesTheKeyboardIsLetGoForTheProgram) {
+  struct Seen {
+    int held, hit, released;
+    bool operator==(const Seen&) const = default;
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  Game::SetStep(+[] {
+    seen.push_back({TKeyboard::Held(KEY_W), TKeyboard::Hit(KEY_W), TKeyboard::Released(KEY_W)});
+  });
+  PostKey(KEY_W, true);
+  Frame();
+  EXPECT_EQ(seen.back(), (Seen{1, 1, 0}));
+  seen.clear();
+  ClickOn(*fields[0]);  // press, hit and release frames; the hit gives the field the keyboard
+  const std::vector<Seen> clicked = {{1, 0, 0}, {0, 0, 1}, {0, 0, 0}};
+  EXPECT_EQ(seen, clicked) << "let go once, in the frame the field took the keyboard";
+  PostKey(KEY_W, false);
+  Frame();
+  PostText("w");
+  Tap(KEY_W);
+  Frame();
+  EXPECT_EQ(seen.back(), (Seen{0, 0, 0})) << "the field's W";
+  EXPECT_EQ(fields[0]->Text(), "w");
+  PostKey(KEY_W, true);
+  Frame();
+  TUIEditField::Focus(nullptr);
+  PostKey(KEY_W, false);
+  Frame();
+  EXPECT_EQ(seen.back(), (Seen{0, 0, 1})) << "with no field focused, the program's again";
+  Game::SetStep(nullptr);
+}
+
 TEST_F(EditField, WhileComposingEscapeAndEnterBelongToTheInputMethod) {
   TUIEditField& field = *fields[0];
   ClickOn(field);
