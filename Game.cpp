@@ -55,7 +55,8 @@ bool ExitRequested() {
   // Escape's count is taken in even when the program has Escape: presses made meanwhile must
   // not end the program once it gives Escape back. AppTerminate is not asked when Escape
   // ends it, so its request stays pending then.
-  const bool escape = Platform::KeyHit(27) > 0;
+  // While the input method composes, Escape is its own (it drops the composition).
+  const bool escape = Platform::KeyHit(27) > 0 && !Platform::Composing();
   return (escape && !escapeTaken) || Platform::AppTerminate() != 0;
 }
 

@@ -4,7 +4,8 @@
 // every layout; Character tells what a key types in the player's layout. Each frame shows the
 // changes since the previous one, none lost: a key pressed and let go within one frame is Hit,
 // Released and Held in that frame. A key still held when the window loses the focus is
-// Released in the next frame. Owns no state: the platform keeps the snapshot.
+// Released in the next frame. While a typing field has the focus, the keys it takes read 0
+// (TUIEditField::TakesKey). Owns no state: the platform keeps the snapshot.
 #pragma once
 
 #include "Platform/Keys.h"

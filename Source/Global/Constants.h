@@ -57,3 +57,12 @@ constexpr int UIEVENT_PROGBAR = 0;
 constexpr int UIEVENT_BUTTON = 1;
 constexpr int UIEVENT_WINDOW = 2;
 constexpr int UIEVENT_PROGRAM = 100;
+// A typing field (TUIEditField): its text changed in this frame (Value: its length in code
+// points), and Enter was pressed in it (Value 0); the program then reads the field's text.
+constexpr int UIEVENT_FIELDEDIT = 20;
+constexpr int UIEVENT_FIELDENTER = 21;
+
+// Typing-field flags: PASSWORD shows one dot per character and keeps the text off the
+// clipboard.
+constexpr int UIEDITFIELD_DEFAULT = 0;
+constexpr int UIEDITFIELD_PASSWORD = 1;

@@ -13,6 +13,7 @@
 #include "Platform/Renderer.h"
 #include "Platform/Scale.h"
 #include "Platform/System.h"
+#include "Platform/WindowText.h"
 
 namespace Platform {
 
@@ -142,6 +143,16 @@ void PumpEvents() {
       case SDL_KEYUP:
         PostKey(KeyOfScancode(event.key.keysym.scancode), false);
         break;
+      case SDL_TEXTINPUT:
+        PostText(event.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        PostComposition(event.edit.text, event.edit.start);
+        break;
+      case SDL_TEXTEDITING_EXT:  // a composition too long for SDL_TEXTEDITING's 32 bytes
+        PostComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+        SDL_free(event.editExt.text);
+        break;
       case SDL_MOUSEMOTION:
         PostPointer(PointerX(event.motion.x), PointerY(event.motion.y));
         break;
@@ -264,6 +275,8 @@ bool Graphics(int w, int h, int depth, int, int) {
   // A click-to-focus window manager gives the focus and delivers the press together; without
   // this SDL drops that press, and the first click after switching to the program is lost.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Compositions longer than 32 bytes (a sentence of CJK) arrive whole, not cut.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Fail(std::string("no display: ") + DisplayName() + " cannot be opened (" +
                 SDL_GetError() + ")");
@@ -297,6 +310,8 @@ bool Graphics(int w, int h, int depth, int, int) {
   StartPointerSource();
   SetEventSource(PumpEvents);
   SetKeyLayout(LayoutCharacter);
+  // SDL starts with text input on; it is on only while the program asks (a field's focus).
+  SetTextSystem(&WindowTextSystem());
   Cls();
   return true;
 }
@@ -307,6 +322,7 @@ void EndGraphics() {
   HearDensityChanges(nullptr);
   SetEventSource(nullptr);
   SetKeyLayout(nullptr);
+  SetTextSystem(nullptr);
   if (ws.context) SDL_GL_DeleteContext(ws.context);
   if (ws.window) SDL_DestroyWindow(ws.window);
   if (ws.window || ws.context) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,8 +1,10 @@
 #include "Platform/Input.h"
 
 #include <array>
+#include <string>
 
 #include "Platform/Keys.h"
+#include "Platform/Utf8.h"
 
 namespace Platform {
 
@@ -52,13 +54,56 @@ struct Snapshot {
 };
 
 Snapshot state;
+
+// Text, apart from the snapshot so that clearing it keeps the buffers' room: once they have
+// grown to what a frame brings, typing allocates nothing.
+constexpr std::size_t kTextRoom = 1024;
+std::string Reserved() {
+  std::string buffer;
+  buffer.reserve(kTextRoom);
+  return buffer;
+}
+struct Text {
+  std::string posted = Reserved();       // committed since the frame's snapshot was taken
+  std::string typed = Reserved();        // the frame's
+  std::string composing = Reserved();    // the composition as posted
+  std::string composition = Reserved();  // the frame's
+  int composingCursor = 0, cursor = 0;   // bytes
+  bool composedSincePrevious = false;    // a composition was under way since the last snapshot
+  bool frameComposing = false;
+  void Clear() {
+    posted.clear();
+    typed.clear();
+    composing.clear();
+    composition.clear();
+    composingCursor = cursor = 0;
+    composedSincePrevious = frameComposing = false;
+  }
+};
+Text text;
+
+struct TextInputState {
+  bool on = false;
+  TextRect rect;
+  const TextSystem* system = nullptr;
+  std::string clipboard;  // the process's own, while no window system keeps one
+};
+TextInputState textInput;
+
+// Appends the text with each ill-formed part as U+FFFD, in place: no string of its own.
+void AppendSanitized(std::string& out, std::string_view in) {
+  for (std::size_t pos = 0; pos < in.size();) Utf8::Append(out, Utf8::Next(in, pos));
+}
+
 EventSource source = nullptr;
 KeyLayout layout = nullptr;
 bool stale = true;  // no query has taken in events since the frame began
+unsigned frameNumber = 0;
 
 void TakeEvents() {
   if (!stale) return;
   stale = false;  // before the source runs, so that a query inside it cannot recurse
+  ++frameNumber;
   // One change held back from earlier frames per button and frame: each state of a quick
   // click gets frames of its own, in the order the changes were posted.
   for (Button& button : state.buttons) {
@@ -74,6 +119,13 @@ void TakeEvents() {
     state.keys[key] = {posts.down || posts.wentDown, posts.wentDown, posts.wentUp, posts.repeats};
     posts = {posts.down};
   }
+  // Text likewise: the frame shows all that was committed since the previous one.
+  text.typed.swap(text.posted);
+  text.posted.clear();
+  text.composition.assign(text.composing);
+  text.cursor = text.composingCursor;
+  text.frameComposing = text.composedSincePrevious || !text.composing.empty();
+  text.composedSincePrevious = !text.composing.empty();
 }
 
 bool IsKey(int key) { return key > KEY_NONE && key < KEY_COUNT; }
@@ -129,6 +181,83 @@ bool KeyWentUp(int key) { return FrameOf(key).wentUp; }
 int KeyRepeats(int key) { return FrameOf(key).repeats; }
 
 int KeyCharacter(int key) { return IsKey(key) && layout ? layout(key) : 0; }
+
+unsigned InputFrame() {
+  TakeEvents();
+  return frameNumber;
+}
+
+std::string_view TypedText() {
+  TakeEvents();
+  return text.typed;
+}
+
+std::string_view Composition() {
+  TakeEvents();
+  return text.composition;
+}
+
+int CompositionCursor() {
+  TakeEvents();
+  return text.cursor;
+}
+
+bool Composing() {
+  TakeEvents();
+  return text.frameComposing;
+}
+
+void SetTextInput(bool on) {
+  if (on == textInput.on) return;
+  textInput.on = on;
+  if (textInput.system) textInput.system->textInput(on);
+}
+
+bool TextInputOn() { return textInput.on; }
+
+void SetTextInputRect(int x, int y, int w, int h) {
+  const TextRect rect{x, y, w, h};
+  if (rect == textInput.rect) return;
+  textInput.rect = rect;
+  if (textInput.system) textInput.system->textInputRect(rect);
+}
+
+TextRect TextInputRect() { return textInput.rect; }
+
+std::string ClipboardText() {
+  const std::string got = textInput.system ? textInput.system->clipboard() : textInput.clipboard;
+  return Utf8::Sanitized(got);
+}
+
+void SetClipboardText(std::string_view clip) {
+  std::string sane = Utf8::Sanitized(clip);
+  if (textInput.system)
+    textInput.system->setClipboard(sane);
+  else
+    textInput.clipboard = std::move(sane);
+}
+
+void SetTextSystem(const TextSystem* system) {
+  textInput.system = system;
+  // The window system starts from what the program asked for so far.
+  if (system) {
+    system->textInput(textInput.on);
+    system->textInputRect(textInput.rect);
+  }
+}
+
+void PostText(std::string_view utf8) { AppendSanitized(text.posted, utf8); }
+
+void PostComposition(std::string_view utf8, int cursor) {
+  text.composing.clear();
+  AppendSanitized(text.composing, utf8);
+  // The cursor counts code points; as a byte offset it can never split one.
+  std::size_t pos = 0;
+  for (int n = 0; n < cursor && pos < text.composing.size(); ++n)
+    pos = Utf8::NextBoundary(text.composing, pos);
+  text.composingCursor = static_cast<int>(pos);
+  if (!text.composing.empty()) text.composedSincePrevious = true;
+}
 
 void PostPointer(int x, int y) {
   state.x = x;
@@ -192,7 +321,10 @@ void PostFocusChange() {
   state.wheel = 0;
 }
 
-void ResetInput() { state = Snapshot{}; }
+void ResetInput() {
+  state = Snapshot{};
+  text.Clear();
+}
 
 void SetEventSource(EventSource newSource) {
   source = newSource;

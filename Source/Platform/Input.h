@@ -11,8 +11,16 @@
 // release between two frames) is held back and seen in a later frame, in the order posted.
 // Keys (by place, Keys.h) are simpler: each frame shows what was posted since the previous
 // one, held back never; a key pressed and let go within one frame is held in that frame.
+// Text comes apart from keys, as the input method gives it: the text it committed since the
+// previous frame (all of it, in order), and the composition it is building (shown by the
+// field being typed into, not yet text). Text input is on only while a program asks for it
+// (a field has the focus); the window system's side of it (on/off, where the candidate list
+// goes, the clipboard) is reached through the text system the window sets.
 // Nothing here knows the window system.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -45,6 +53,44 @@ int KeyRepeats(int key);
 // What the key types in the player's layout (see SetKeyLayout), or 0.
 int KeyCharacter(int key);
 
+// All text committed since the previous frame, in the order posted; well-formed UTF-8.
+std::string_view TypedText();
+// The composition under way as of this frame's events ("" when none), and its cursor as a
+// byte offset into it.
+std::string_view Composition();
+int CompositionCursor();
+// Whether a composition was under way at any time in this frame's input: its Escape and
+// Enter went to the input method, not to the program.
+bool Composing();
+
+// Text input: on while a program's field has the focus (off when graphics open). The
+// rectangle is where the text is typed, in picture pixels, so that the system's candidate
+// list can sit beside it; asking for what is already set asks the window system nothing.
+void SetTextInput(bool on);
+bool TextInputOn();
+void SetTextInputRect(int x, int y, int w, int h);
+struct TextRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const TextRect&) const = default;
+};
+TextRect TextInputRect();
+// The system's clipboard as text (ill-formed bytes as U+FFFD), and setting it. Without a
+// window it is one of the process's own.
+std::string ClipboardText();
+void SetClipboardText(std::string_view text);
+// What the window system does for text; the window sets its own (nullptr: none, as in tests).
+struct TextSystem {
+  void (*textInput)(bool on);
+  void (*textInputRect)(const TextRect& rect);  // picture pixels
+  std::string (*clipboard)();
+  void (*setClipboard)(const std::string& text);
+};
+void SetTextSystem(const TextSystem* system);
+
+// The number of the frame whose snapshot queries read: one more each frame that takes in
+// events. Tells "in the same frame" apart without a clock.
+unsigned InputFrame();
+
 // Feeding the snapshot.
 void PostPointer(int x, int y);
 void PostButton(int button, bool down);
@@ -56,6 +102,10 @@ void PostKey(int key, bool down);
 // The system repeated the held key; a repeat of a key not held is ignored.
 void PostKeyRepeat(int key);
 void PostCloseRequest();
+// Text the input method committed (bytes as they came; ill-formed ones become U+FFFD).
+void PostText(std::string_view utf8);
+// The composition now: its text and its cursor in code points; "" ends it.
+void PostComposition(std::string_view utf8, int cursor);
 // The application gained or lost the input focus: held buttons are released (clicks already
 // released are still played out), held keys go up (in the next frame, as releases) and the
 // wheel count goes back to 0.
@@ -64,7 +114,8 @@ void PostFocusChange();
 // the window system's; tests set one of their own; with none, every key types 0.
 using KeyLayout = int (*)(int key);
 void SetKeyLayout(KeyLayout layout);
-// Clears the whole snapshot (tests start from it); the layout and the source stay.
+// Clears the whole snapshot (tests start from it), typed text and composition too; the
+// layout, the source, the text system and whether text input is on stay.
 void ResetInput();
 
 // The function that takes in pending events, run by the first query of each frame; nullptr

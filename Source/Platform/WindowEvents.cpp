@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "Platform/KeyMap.h"
 
 namespace Platform {
@@ -81,6 +83,40 @@ bool QueueWindowEvent(WindowEvent kind, int value, int x, int y) {
       event.wheel.direction =
           kind == WindowEvent::Wheel ? SDL_MOUSEWHEEL_NORMAL : SDL_MOUSEWHEEL_FLIPPED;
       break;
+  }
+  return SDL_PushEvent(&event) == 1;
+}
+
+}  // namespace Platform
+
+namespace Platform {
+
+bool QueueTextEvent(TextEvent kind, std::string_view bytes, int cursor) {
+  SDL_Event event{};
+  switch (kind) {
+    case TextEvent::Commit:
+      if (bytes.size() >= sizeof event.text.text) return false;
+      event.type = SDL_TEXTINPUT;
+      std::memcpy(event.text.text, bytes.data(), bytes.size());
+      break;
+    case TextEvent::Composition:
+      if (bytes.size() >= sizeof event.edit.text) return false;
+      event.type = SDL_TEXTEDITING;
+      std::memcpy(event.edit.text, bytes.data(), bytes.size());
+      event.edit.start = cursor;
+      break;
+    case TextEvent::LongComposition: {
+      event.type = SDL_TEXTEDITING_EXT;
+      auto* text = static_cast<char*>(SDL_malloc(bytes.size() + 1));
+      if (!text) return false;
+      std::memcpy(text, bytes.data(), bytes.size());
+      text[bytes.size()] = '\0';
+      event.editExt.text = text;
+      event.editExt.start = cursor;
+      if (SDL_PushEvent(&event) == 1) return true;
+      SDL_free(text);
+      return false;
+    }
   }
   return SDL_PushEvent(&event) == 1;
 }

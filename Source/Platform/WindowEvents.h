@@ -5,6 +5,8 @@
 // on a real driver.
 #pragma once
 
+#include <string_view>
+
 namespace Platform {
 
 enum class WindowEvent {
@@ -26,5 +28,15 @@ enum class WindowEvent {
 
 // Queues the event; false when the window system's queue does not take it.
 bool QueueWindowEvent(WindowEvent kind, int value = 0, int x = 0, int y = 0);
+
+// Text events of the input method, as its window system gives them.
+enum class TextEvent {
+  Commit,           // text typed: up to 31 bytes an event, as the window system splits it
+  Composition,      // the composition and its cursor (code points), up to 31 bytes
+  LongComposition,  // the same in the event for longer ones, whose text the pump frees
+};
+// Queues the event with these bytes, as they are; false when the queue does not take it or
+// the bytes do not fit the event.
+bool QueueTextEvent(TextEvent kind, std::string_view bytes, int cursor = 0);
 
 }  // namespace Platform

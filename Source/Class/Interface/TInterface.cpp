@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
@@ -30,6 +31,8 @@ void TakeOffScreen(const TUIWindow& window) {
   // the press cannot land on whatever lies beneath.
   if (PartOf(TMouse::FocusObject.get(), window)) TMouse::FocusObject = nullptr;
   if (PartOf(TMouse::LastFocusObject.get(), window)) TMouse::LastFocusObject = nullptr;
+  // A field of it that has the keyboard lets go too, ending any composition in it.
+  if (PartOf(TUIEditField::Focused.get(), window)) TUIEditField::Focus(nullptr);
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUITextArea.h"
@@ -21,4 +22,5 @@ using TUIKinds = UIKindList<TUIWindow,     // hit, held and released; state; gra
                             TUIButton,     // widget: every event but the release; hit area
                             TUIProgBar,    // widget: hit (a click); hit area
                             TUITextInput,  // widget: drawn only, never hit
-                            TUITextArea>;  // declared only: its state is reset
+                            TUITextArea,   // declared only: its state is reset
+                            TUIEditField>;  // widget: hit (focus, caret) and held (selecting)
