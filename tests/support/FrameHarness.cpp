@@ -110,6 +110,16 @@ FrameHarness& FrameHarness::KeyUp(int key) {
   return *this;
 }
 
+FrameHarness& FrameHarness::Type(std::string_view utf8) {
+  Platform::PostText(utf8);
+  return *this;
+}
+
+FrameHarness& FrameHarness::Compose(std::string_view utf8, int cursor) {
+  Platform::PostComposition(utf8, cursor);
+  return *this;
+}
+
 FrameHarness& FrameHarness::CloseRequest() {
   Platform::PostCloseRequest();
   return *this;

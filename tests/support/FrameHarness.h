@@ -64,6 +64,10 @@ class FrameHarness {
   FrameHarness& KeyRepeat(int key, int times = 1);
   FrameHarness& KeyUp(int key);
   FrameHarness& KeyTap(int key) { return KeyDown(key).KeyUp(key); }
+  // Text the input method commits, and its composition (cursor in code points; "" ends it),
+  // as the window's event pump posts them.
+  FrameHarness& Type(std::string_view utf8);
+  FrameHarness& Compose(std::string_view utf8, int cursor);
   FrameHarness& CloseRequest();
   FrameHarness& FocusChange();
 

@@ -129,3 +129,86 @@ TEST_F(Input, MoreQuickClicksInOneFrameThanAreKeptEndReleased) {
   EXPECT_EQ(presses, 32) << "as many as are kept, each seen";
   EXPECT_EQ(MouseDown(1), 0) << "never left held";
 }
+
+namespace {
+
+// A window system's text side that records what it was asked.
+struct TextCalls {
+  int on = 0, off = 0, rects = 0;
+  std::string clipboard = "from the system \xFF";
+};
+TextCalls calls;
+const TextSystem kRecording{
+    [](bool on) { ++(on ? calls.on : calls.off); },
+    [](const TextRect&) { ++calls.rects; },
+    [] { return calls.clipboard; },
+    [](const std::string& text) { calls.clipboard = text; },
+};
+
+}  // namespace
+
+TEST_F(Input, TypedTextIsAFramesCommitsInOrderWithBadBytesReplaced) {
+  PostText("ab");
+  PostText("\xC3(");  // a lead byte cut short
+  PostText("日本");
+  EXPECT_EQ(TypedText(), "ab\xEF\xBF\xBD(日本");
+  PostText("late");  // mid-frame: the next frame's
+  EXPECT_EQ(TypedText(), "ab\xEF\xBF\xBD(日本") << "one frame, one reading";
+  NewInputFrame();
+  EXPECT_EQ(TypedText(), "late");
+  NewInputFrame();
+  EXPECT_EQ(TypedText(), "") << "read once, then gone";
+}
+
+TEST_F(Input, ManyCommitsInOneFrameAreAllKeptInOrder) {
+  std::string expected;
+  for (int i = 0; i < 300; ++i) {
+    const std::string piece = i % 3 == 0 ? "語" : std::string(1, static_cast<char>('a' + i % 26));
+    PostText(piece);
+    expected += piece;
+  }
+  EXPECT_EQ(TypedText(), expected);
+}
+
+TEST_F(Input, TheCompositionHoldsItsCursorAsABoundaryAndComposingCoversTheWholeFrame) {
+  PostComposition("にほん", 2);
+  EXPECT_EQ(Composition(), "にほん");
+  EXPECT_EQ(CompositionCursor(), 6) << "two code points in: six bytes";
+  EXPECT_TRUE(Composing());
+  NewInputFrame();
+  PostComposition("", 0);  // ended within the frame, as Escape ends it
+  EXPECT_EQ(Composition(), "");
+  EXPECT_TRUE(Composing()) << "it was under way when the frame's input began";
+  NewInputFrame();
+  EXPECT_FALSE(Composing());
+  PostComposition("x\xFF", 9);
+  NewInputFrame();
+  EXPECT_EQ(Composition(), "x\xEF\xBF\xBD");
+  EXPECT_EQ(CompositionCursor(), 4) << "a cursor past the end stops there";
+  ResetInput();
+  EXPECT_EQ(Composition(), "");
+  EXPECT_FALSE(Composing());
+}
+
+TEST_F(Input, TheWindowSystemIsAskedOnlyForChangesAndTheClipboardComesInSanitized) {
+  calls = {};
+  SetTextInput(false);
+  SetTextSystem(&kRecording);
+  EXPECT_EQ(calls.off, 1) << "the system starts from the program's wish";
+  SetTextInput(true);
+  SetTextInput(true);
+  SetTextInputRect(1, 2, 3, 4);
+  SetTextInputRect(1, 2, 3, 4);
+  SetTextInput(false);
+  EXPECT_EQ(calls.on, 1);
+  EXPECT_EQ(calls.off, 2);
+  EXPECT_EQ(calls.rects, 2) << "one at the start, one for the change";
+  EXPECT_EQ((TextInputRect()), (TextRect{1, 2, 3, 4}));
+  EXPECT_EQ(ClipboardText(), "from the system \xEF\xBF\xBD");
+  SetClipboardText("out\xC0");
+  EXPECT_EQ(calls.clipboard, "out\xEF\xBF\xBD");
+  SetTextSystem(nullptr);
+  SetClipboardText("own");
+  EXPECT_EQ(ClipboardText(), "own") << "without a window, the process's own";
+  EXPECT_EQ(calls.clipboard, "out\xEF\xBF\xBD");
+}
