@@ -30,6 +30,16 @@ int lastTime = 0;     // the clock's time at the last step
 bool timing = false;  // false until the first step has read the clock
 bool tired = false;   // the last jump asked for was refused
 
+// What the gauge and the status line were last set to say, so that their text is built again
+// only in a frame where it changes, not in every frame.
+struct TShown {
+  int stamina = -1;
+  bool typing = false, tired = false;
+  int jumps = -1;
+  bool operator==(const TShown&) const = default;
+};
+TShown shown;
+
 // Whether `source` posted `event` in this frame (a field may post an edit and an Enter).
 bool Told(const TObject* source, int event) {
   for (const UINotice& notice : UINotices::All())
@@ -70,6 +80,17 @@ std::string StatusText() {
   return "Arrows move, J jumps, Escape leaves";
 }
 
+// The gauge and the status line say how things stand, drawn so from the next frame.
+void ShowState() {
+  const TShown now{State.Stamina(), TUIEditField::Focused != nullptr, tired, State.Jumps()};
+  if (now.stamina != shown.stamina) {
+    StaminaGauge->SetValue(now.stamina);
+    StaminaGauge->Text = State.StaminaText();
+  }
+  if (now != shown) Status->Text = StatusText();
+  shown = now;
+}
+
 // Over the interface: the area's frame and the marker in it.
 void DrawArea() {
   SetColor(AreaFrameColor.R, AreaFrameColor.G, AreaFrameColor.B);
@@ -88,6 +109,7 @@ bool Startup() {
   TInterface::Init();
   State = TLobby();
   timing = tired = false;
+  shown = {};
   flat = UIShape::Gradient(255, 255);
   Window = TUIWindow::Create(40, 40, 460, 420, "Lobby", 0);
   TUITextLine::Create(Window, 10, 8, 80, 22, "Name");
@@ -100,9 +122,9 @@ bool Startup() {
   ChatField = TUIEditField::Create(Window, 100, 284, 340, 22, 120);
   StaminaGauge =
       TUIGauge::Create(Window, 10, 318, 200, 22, 0, TLobby::MaxStamina, TLobby::MaxStamina);
-  StaminaGauge->Text = State.StaminaText();
   JumpButton = TUIButton::Create(Window, 230, 316, 80, 26, "Jump", 0);
-  Status = TUITextLine::Create(Window, 10, 352, 430, 20, StatusText());
+  Status = TUITextLine::Create(Window, 10, 352, 430, 20, "");
+  ShowState();
   return true;
 }
 
@@ -112,9 +134,7 @@ void Step() {
   // J is the button's key: the same jump, once for each press (its repeats are not jumps).
   if (UINotices::From(JumpButton) || TKeyboard::Hit(KEY_J)) tired = !State.Jump();
   if (Told(ChatField.get(), UIEVENT_FIELDENTER)) Say();
-  StaminaGauge->SetValue(State.Stamina());  // drawn so from the next frame
-  StaminaGauge->Text = State.StaminaText();
-  Status->Text = StatusText();
+  ShowState();
   DrawArea();
 }
 
