@@ -1,13 +1,15 @@
 // varnel_frames: the program's start-up and frames, timed in a real window on $DISPLAY.
 //
-//   varnel_frames [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen]
-//                 [--scale N]
+//   varnel_frames [--seconds S | --frames F] [--windows N | --empty | --typing] [--drag]
+//                 [--listen] [--scale N]
 //
 // The timed frame is the program's own frame without the clock's same-millisecond sleep:
 // the exit test (which collects the window system's events), the mouse, the interface,
 // Flip and Cls. Unpaced. Prints one "name value" pair per line; after the run it also times
 // the two kinds of input query (--listen: the frames run a step, as a game built on the shell
-// does, that asks after the front window's widgets and reads every notice) (the frame's first,
+// does, that asks after the front window's widgets and reads every notice) (--typing: a window
+// of typing fields, one focused, with text, compositions and editing keys every frame) (the
+// frame's first,
 // which collects the window system's events, and the rest, which read the frame's snapshot).
 #include <algorithm>
 #include <array>
@@ -50,7 +52,7 @@ struct Options {
 
 [[noreturn]] void Usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s [--seconds S | --frames F] [--windows N | --empty] [--drag] [--listen] "
+               "usage: %s [--seconds S | --frames F] [--windows N | --empty | --typing] [--drag] [--listen] "
                "[--scale N]\n",
                program);
   std::exit(2);
@@ -65,6 +67,8 @@ Options Parse(int argc, char** argv) {
       o.drag = true;
     } else if (arg == "--listen") {
       o.listen = true;
+    } else if (arg == "--typing") {
+      o.scene = Bench::Scene::Typing;
     } else if (arg == "--empty") {
       o.scene = Bench::Scene::Empty;
     } else if (value && arg == "--seconds" && (o.seconds = std::atof(value)) > 0) {
@@ -115,6 +119,7 @@ class Histogram {
 // frame, as in the program; --empty polls the same way.
 void TimedFrame(const Options& o, long step) {
   if (o.drag) Bench::DragStep(step);
+  if (o.scene == Bench::Scene::Typing) Bench::TypingStep(step);
   if (o.scene == Bench::Scene::Empty) {
     Platform::Flip(0);
     Platform::Cls();

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "Class/Interface/TInterface.h"
+#include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIPanel.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UINotices.h"
 #include "Game.h"
 #include "Platform/Input.h"
+#include "Platform/Keys.h"
 #include "Platform/List.h"
 
 namespace Bench {
@@ -53,6 +55,12 @@ void CreateScene(Scene scene, int windows) {
   if (scene == Scene::Empty) return;
   TInterface::Init();
   if (scene == Scene::Demonstration) return Game::CreateDemoWindows();
+  if (scene == Scene::Typing) {
+    auto window = TUIWindow::Create(200, 150, 600, 300, "Typing", 0);
+    for (int i = 0; i < 4; ++i) TUIEditField::Create(window, 20, 20 + 40 * i, 300, 22, 120);
+    TUIEditField::Focus(Platform::As<TUIEditField>(*window->Panel->ChildList->begin()));
+    return;
+  }
   for (int i = 1; i <= windows; ++i) CreateBigWindowCopy(i);
 }
 
@@ -62,6 +70,39 @@ void Listen() {
     for (const auto& child : *window->Panel->ChildList)
       if (UINotices::From(child.get())) heard = heard + 1;
   for (const UINotice& notice : UINotices::All()) heard = heard + notice.Value;
+}
+
+void TypingStep(long step) {
+  using namespace Platform;
+  static const char* const kTyped[] = {"a", "\xC3\xA9", "\xE8\xAA\x9E", "\xD0\x96", " "};
+  const long t = step % 100;
+  // Keys go down and up in frames of their own, as a hand presses them.
+  PostKey(KEY_LEFT, false);
+  PostKey(KEY_BACKSPACE, false);
+  PostKey(KEY_LSHIFT, false);
+  PostKey(KEY_HOME, false);
+  PostKey(KEY_END, false);
+  if (t < 80) {
+    PostText(kTyped[step % 5]);
+  } else if (t == 80) {
+    PostComposition("\xE3\x81\xAB\xE3\x81\xBB", 1);
+  } else if (t == 81) {
+    PostComposition("", 0);
+    PostText("\xE6\x97\xA5\xE6\x9C\xAC");
+  } else if (t == 82) {
+    PostKey(KEY_LEFT, true);
+    PostKeyRepeat(KEY_LEFT);
+  } else if (t == 84) {
+    PostKey(KEY_LSHIFT, true);
+    PostKey(KEY_HOME, true);
+  } else if (t == 86) {
+    PostKey(KEY_BACKSPACE, true);  // the selection: all before the caret
+  } else if (t == 88) {
+    PostKey(KEY_END, true);
+  } else if (t == 90) {
+    PostKey(KEY_BACKSPACE, true);  // what the composition committed
+    PostKeyRepeat(KEY_BACKSPACE);
+  }
 }
 
 void DragStep(long step) {

@@ -121,4 +121,6 @@ bool QueueTextEvent(TextEvent kind, std::string_view bytes, int cursor) {
   return SDL_PushEvent(&event) == 1;
 }
 
+bool WindowTextInputActive() { return SDL_IsTextInputActive() == SDL_TRUE; }
+
 }  // namespace Platform

@@ -38,5 +38,7 @@ enum class TextEvent {
 // Queues the event with these bytes, as they are; false when the queue does not take it or
 // the bytes do not fit the event.
 bool QueueTextEvent(TextEvent kind, std::string_view bytes, int cursor = 0);
+// Whether the window system's text input is on now (the input method listening).
+bool WindowTextInputActive();
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "Class/Interface/TInterface.h"
 #include "Class/Interface/TUIButton.h"
+#include "Class/Interface/TUIEditField.h"
 #include "Class/Interface/TUIGauge.h"
 #include "Class/Interface/TUIKinds.h"
 #include "Class/Interface/TUIProgBar.h"
@@ -146,6 +147,68 @@ TEST_F(FrameAllocation, LabelsTextBoxesAndGaugesAllocateNothingWhileNothingChang
   EXPECT_EQ(box->Scroll(), newest - 2 * TUITextBox::WheelRows * TUITextBox::RowHeight)
       << "the frames drew the box and the wheel reached it";
   UIDispatch::Active = shellKinds;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameAllocation, TypingEditingAndComposingInAFieldAllocateNothing) {
+  using Platform::Ref;
+  const Ref<TUIWindow> window = TUIWindow::Create(100, 100, 400, 200, "Typing", 0);
+  const Ref<TUIEditField> field = TUIEditField::Create(window, 10, 10, 200, 22, 64);
+  Step(0, 0, false);
+  Step(field->X + 5, field->Y + 5, true);  // focus it
+  Step(field->X + 5, field->Y + 5, true);
+  Step(field->X + 5, field->Y + 5, false);
+  Platform::PostText("warm up the frame's text buffers once");
+  Frame();
+  Platform::PostKey(Platform::KEY_LCTRL, true);
+  Platform::PostKey(Platform::KEY_A, true);
+  Frame();
+  Platform::PostKey(Platform::KEY_DELETE, true);
+  Platform::PostKey(Platform::KEY_A, false);
+  Platform::PostKey(Platform::KEY_LCTRL, false);
+  Frame();
+  Platform::PostKey(Platform::KEY_DELETE, false);
+  Frame();
+  ASSERT_EQ(field->Text(), "");
+
+  AllocationCounter::Start();
+  for (int round = 0; round < 3; ++round) {
+    Platform::PostText("héllo, 世界");
+    Frame();
+    Platform::PostComposition("にほんご", 2);
+    Frame();
+    Platform::PostComposition("", 0);
+    Platform::PostText("日本語");
+    Frame();
+    Platform::PostKey(Platform::KEY_LEFT, true);
+    Platform::PostKeyRepeat(Platform::KEY_LEFT);
+    Frame();
+    Platform::PostKey(Platform::KEY_LEFT, false);
+    Platform::PostKey(Platform::KEY_LSHIFT, true);
+    Platform::PostKey(Platform::KEY_HOME, true);
+    Frame();
+    Platform::PostKey(Platform::KEY_LSHIFT, false);
+    Platform::PostKey(Platform::KEY_HOME, false);
+    Platform::PostKey(Platform::KEY_BACKSPACE, true);
+    Frame();
+    Platform::PostKey(Platform::KEY_BACKSPACE, false);
+    Platform::PostKey(Platform::KEY_END, true);
+    Frame();
+    Platform::PostKey(Platform::KEY_END, false);
+    Platform::PostKey(Platform::KEY_BACKSPACE, true);
+    for (int i = 0; i < 3; ++i) Platform::PostKeyRepeat(Platform::KEY_BACKSPACE);
+    Frame();
+    Platform::PostKey(Platform::KEY_BACKSPACE, false);
+    Frame();
+  }
+  const long allocations = AllocationCounter::Stop();
+
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(field->Text(), "") << "every round typed, composed, selected and deleted it all";
+  EXPECT_EQ(Platform::TextInputOn(), true);
 }
 
 }  // namespace

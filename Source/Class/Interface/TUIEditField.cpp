@@ -239,15 +239,18 @@ void TUIEditField::Draw() const {
   // The composition sits at the caret and pushes the text after it right.
   const std::string_view composition = focused ? std::string_view(Edit.Composition()) : "";
   const int composed = UnicodeTextWidth(composition);
+  // Where the character at `byte` starts: from the caret on, after the composition.
   auto xOf = [&](std::size_t byte) {
-    return left + OffsetX(byte) + (byte > caret ? composed : 0);
+    return left + OffsetX(byte) + (byte >= caret ? composed : 0);
   };
   const std::size_t selStart = Edit.SelectionStart(), selEnd = Edit.SelectionEnd();
   if (Edit.HasSelection()) {
     SetColor(focused ? 51 : 170, focused ? 102 : 170, focused ? 204 : 170);
-    Fill(xOf(selStart), top, xOf(selEnd) - xOf(selStart), kCellHeight);
+    const int selRight = left + OffsetX(selEnd) + (selEnd > caret ? composed : 0);
+    Fill(xOf(selStart), top, selRight - xOf(selStart), kCellHeight);
   }
-  // The text in three runs: before, in and after the selection.
+  // The text in three runs: before, in and after the selection. The caret is at one of
+  // their ends, so no run is split by the composition.
   const std::size_t cuts[4] = {0, selStart, selEnd, text.size()};
   for (int run = 0; run < 3; ++run) {
     const std::size_t from = cuts[run], to = cuts[run + 1];
@@ -257,12 +260,7 @@ void TUIEditField::Draw() const {
     else
       SetColor(0, 0, 0);
     if (!Password()) {
-      // A run the caret splits (the composition in between) goes in two pieces.
-      const std::size_t split = caret > from && caret < to ? caret : to;
-      DrawUnicodeText(std::string_view(text).substr(from, split - from), xOf(from), top);
-      if (split < to)
-        DrawUnicodeText(std::string_view(text).substr(split, to - split), xOf(split) + composed,
-                        top);
+      DrawUnicodeText(std::string_view(text).substr(from, to - from), xOf(from), top);
     } else {
       for (std::size_t pos = from; pos < to; pos = Utf8::NextBoundary(text, pos))
         Fill(xOf(pos) + 2, top + 6, 4, 4);
