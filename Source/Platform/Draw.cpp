@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/DrawingState.h"
 #include "Platform/RenderStats.h"
 #include "Platform/Renderer.h"
 
@@ -105,6 +106,11 @@ unsigned NextCodePoint(std::string_view text, std::size_t& i) {
 }
 
 }  // namespace
+
+namespace Drawing {
+Render::Mode Mode() { return CurrentMode(); }
+Render::Tint Tint() { return CurrentTint(); }
+}  // namespace Drawing
 
 namespace {
 // The clip as SetClip got it, for GetClip: the renderer keeps only its clamped edges.

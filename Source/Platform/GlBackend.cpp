@@ -104,6 +104,13 @@ class TGlBackend final : public TBackend {
     copy = {source, MakeTexture(pixels.width, pixels.height, pixels.rgba, pixels.filtered)};
   }
 
+  void UploadAtlas(const TRect& r, const std::uint8_t* rgba) override {
+    if (!atlas_) return;
+    Bind(atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Gl::TexSubImage(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0, rgba);
+  }
+
   void Forget(const TSource& source) override {
     auto& copies = source.kind == TSource::Band ? bands_ : wholes_;
     const std::uint32_t index = Store::IndexOf(source);

@@ -32,6 +32,12 @@ void TexImage(int w, int h, const std::uint8_t* rgba) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
 }
 
+void TexSubImage(int x, int y, int w, int h, const std::uint8_t* rgba) {
+  std::vector<std::uint8_t> bgra(rgba, rgba + std::size_t(w) * h * 4);
+  for (std::size_t i = 0; i < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+}
+
 void DrawQuads(int quads, int first, void (*)(int)) {
   glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, first);
 }

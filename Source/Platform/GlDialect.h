@@ -28,6 +28,8 @@ bool Usable(std::string& error);
 const char* ShaderPreamble();
 // Fills the bound 2D texture with w x h RGBA pixels, top row first (unpack alignment 1).
 void TexImage(int w, int h, const std::uint8_t* rgba);
+// Writes w x h RGBA pixels (top row first) into the bound 2D texture at (x, y).
+void TexSubImage(int x, int y, int w, int h, const std::uint8_t* rgba);
 // Draws `quads` quads (six 16-bit indices each, from the start of the bound index buffer)
 // whose vertices begin at vertex `first`. Where a draw cannot take a base vertex,
 // pointAttributes(first) moves the vertex attributes there instead.

@@ -24,6 +24,10 @@ void TexImage(int w, int h, const std::uint8_t* rgba) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void TexSubImage(int x, int y, int w, int h, const std::uint8_t* rgba) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 // OpenGL ES 3.0 has no base vertex: the attributes start at the run's first vertex.
 void DrawQuads(int quads, int first, void (*pointAttributes)(int)) {
   pointAttributes(first);

@@ -68,6 +68,10 @@ class TBackend {
   virtual void Upload(const TSource& source, const TSourcePixels& pixels) = 0;
   // Drops the source's GPU copy, if it has one.
   virtual void Forget(const TSource& source) = 0;
+  // Writes a rectangle of the atlas's GPU copy (a glyph placed in it since the copy was
+  // made) from rect's width x height RGBA pixels, top row first. Without the copy (stopped),
+  // nothing: the next copy is made from the atlas's pixels whole, the glyph with them.
+  virtual void UploadAtlas(const TRect& rect, const std::uint8_t* rgba) = 0;
   // Reads a rectangle inside the target, top row first, RGBA, `pitch` bytes a row.
   virtual void Read(const TRect& rect, std::uint8_t* rgba, int pitch) = 0;
   // From now on draws into a target of its own, shown at Present where the placement says

@@ -2,7 +2,8 @@
 // hands them to the backend as vertices and commands.
 //
 // Flushes happen for named reasons only: a present, a read-back, a full batch, a queued
-// texture's release, or the debugging switch that flushes every call. At the flush the whole
+// texture's release, a full glyph cache in the atlas (Renderer.h), or the debugging switch
+// that flushes every call. At the flush the whole
 // batch is known: what later opaque quads hide is left out, a texture that shares rows with
 // others is drawn band by band, and runs of quads with one source, shading, sampling and clip
 // become one command each. A clip rectangle cuts exact quads where they are queued and is

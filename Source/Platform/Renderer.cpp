@@ -15,6 +15,7 @@ struct State {
   int width = 0, height = 0;
   TPlacement placement;  // its surface {0, 0}: the picture's size times the scale
   std::vector<TSource> retired;
+  std::uint8_t glyph[16 * 16 * 4];  // a program glyph's pixels on their way to the GPU
 };
 
 State& front = *new State;  // never destroyed, as the store
@@ -107,6 +108,23 @@ void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint) 
 
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1) {
   return FontAtlas::GlyphCell(codePoint, u0, v0, u1, v1);
+}
+
+void ProgramGlyphCell(char32_t code, float& u0, float& v0, float& u1, float& v1) {
+  FontAtlas::TCell cell{};
+  bool placed = false;
+  if (!FontAtlas::ProgramCell(code, cell, placed)) {
+    // No room: the quads queued are drawn from the glyphs cached now, whose cells the new
+    // ones may then take.
+    Queue::Flush();
+    FontAtlas::Restart();
+    FontAtlas::ProgramCell(code, cell, placed);
+  }
+  if (placed && front.active) {
+    FontAtlas::CellPixels(code, front.glyph);
+    Backend().UploadAtlas({cell.x, cell.y, cell.x + cell.width, cell.y + 16}, front.glyph);
+  }
+  FontAtlas::Coordinates(cell, u0, v0, u1, v1);
 }
 
 void SetClip(int x0, int y0, int x1, int y1) {

@@ -55,6 +55,11 @@ void Quad(Texture texture, Mode mode, bool exact, float x0, float y0, float x1, 
 void Solid(Mode mode, float x0, float y0, float x1, float y1, const Tint& tint);
 // The atlas texture coordinates of a glyph; false when the font lacks it.
 bool GlyphCell(unsigned codePoint, float& u0, float& v0, float& u1, float& v1);
+// The atlas texture coordinates that draw a code point of the program's text: its glyph's
+// (placed in the atlas, and sent to the GPU, the first time it is drawn), or the replacement
+// box's when the font has none. A glyph that finds the atlas's cache full has what is queued
+// drawn first, and the cache starts again (FontAtlas.h).
+void ProgramGlyphCell(char32_t code, float& u0, float& v0, float& u1, float& v1);
 // Cuts the quads drawn from now on to the rectangle of pixels [x0, x1) x [y0, y1) of the
 // target; NoClip lets them reach all of it again.
 void SetClip(int x0, int y0, int x1, int y1);

@@ -11,6 +11,11 @@ void TRecordingBackend::Draw(const std::vector<TVertex>& vertices,
   flushes.push_back({vertices, commands});
 }
 
+void TRecordingBackend::UploadAtlas(const TRect& rect, const std::uint8_t* rgba) {
+  const std::size_t bytes = std::size_t(rect.x1 - rect.x0) * (rect.y1 - rect.y0) * 4;
+  atlasUploads.push_back({rect, std::vector<std::uint8_t>(rgba, rgba + bytes)});
+}
+
 std::vector<TCommand> TRecordingBackend::Commands() const {
   std::vector<TCommand> all;
   for (const Flush& flush : flushes)

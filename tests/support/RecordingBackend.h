@@ -1,6 +1,7 @@
 // A renderer backend that draws nothing and keeps what it is handed: the commands and
-// vertices of every flush, clears, uploads and dropped copies. Tests of the queue and the
-// store run on it without a GPU; TRecordingRenderer starts the renderer on one for a test.
+// vertices of every flush, clears, uploads (the atlas's glyphs too) and dropped copies. Tests of
+// the queue and the store run on it without a GPU; TRecordingRenderer starts the renderer on one
+// for a test.
 #pragma once
 
 #include <string>
@@ -31,6 +32,13 @@ class TRecordingBackend final : public Platform::Render::TBackend {
     uploads.push_back(source);
   }
   void Forget(const Platform::Render::TSource& source) override { forgotten.push_back(source); }
+  // A rectangle of the atlas written since its copy was made, and its pixels.
+  struct AtlasUpload {
+    Platform::Render::TRect rect;
+    std::vector<std::uint8_t> rgba;
+  };
+  std::vector<AtlasUpload> atlasUploads;
+  void UploadAtlas(const Platform::Render::TRect& rect, const std::uint8_t* rgba) override;
   void Read(const Platform::Render::TRect&, std::uint8_t*, int) override { ++reads; }
   void Place(const Platform::TPlacement& where) override { placement = where; }
   void Present() override { ++presents; }
