@@ -52,8 +52,8 @@ struct Options {
 
 [[noreturn]] void Usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s [--seconds S | --frames F] [--windows N | --empty | --typing] [--drag] [--listen] "
-               "[--scale N]\n",
+               "usage: %s [--seconds S | --frames F] [--windows N | --empty | --typing] [--drag] "
+               "[--listen] [--scale N]\n",
                program);
   std::exit(2);
 }

@@ -129,8 +129,7 @@ void TTextEdit::WordLeft(bool extend) {
 void TTextEdit::WordRight(bool extend) {
   std::size_t pos = caret_;
   while (pos < text_.size() && Separator(CodeAt(text_, pos))) pos = Utf8::NextBoundary(text_, pos);
-  while (pos < text_.size() && !Separator(CodeAt(text_, pos)))
-    pos = Utf8::NextBoundary(text_, pos);
+  while (pos < text_.size() && !Separator(CodeAt(text_, pos))) pos = Utf8::NextBoundary(text_, pos);
   Place(pos, extend);
 }
 

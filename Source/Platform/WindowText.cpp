@@ -18,8 +18,7 @@ void TextInput(bool on) {
 void TextInputRect(const TextRect& rect) {
   // The picture's pixels are scale x scale blocks on the window, its corner where placed.
   const TPlacement p = Render::PresentPlacement();
-  SDL_Rect area{p.x + rect.x * p.scale, p.y + rect.y * p.scale, rect.w * p.scale,
-                rect.h * p.scale};
+  SDL_Rect area{p.x + rect.x * p.scale, p.y + rect.y * p.scale, rect.w * p.scale, rect.h * p.scale};
   SDL_SetTextInputRect(&area);
 }
 

@@ -86,8 +86,8 @@ struct Model {
   std::abort();
 }
 
-const char* const kPieces[] = {"a", "Z9", " ", ", ", "日本", "\xF0\x9F\x98\x80", "\xC3",
-                               "\t\n", "é_x", "\xE3\x80\x80"};
+const char* const kPieces[] = {"a",    "Z9",   " ",   ", ",          "日本", "\xF0\x9F\x98\x80",
+                               "\xC3", "\t\n", "é_x", "\xE3\x80\x80"};
 
 }  // namespace
 

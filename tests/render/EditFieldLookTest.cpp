@@ -96,8 +96,8 @@ TEST_F(EditFieldLook, TheCompositionIsDrawnAtTheCaretUnderlinedWithItsCursor) {
   EXPECT_TRUE(harness.RegionIs(left + 16, top, 1, 15, kBlack)) << "its cursor after x";
   EXPECT_TRUE(harness.ShowsText("C", left + 24, top, kBlack)) << "the text after moved on";
   EXPECT_EQ(plain->Text(), "AC");
-  EXPECT_EQ((TextInputRect()), (TextRect{left + 8, plain->Y, plain->X + plain->W - left - 8,
-                                         plain->H}))
+  EXPECT_EQ((TextInputRect()),
+            (TextRect{left + 8, plain->Y, plain->X + plain->W - left - 8, plain->H}))
       << "the candidate list goes to the caret";
 }
 
@@ -112,6 +112,17 @@ TEST_F(EditFieldLook, APasswordShowsOneDotPerCharacter) {
     EXPECT_TRUE(harness.RegionIs(left + 8 * i, top + 10, 8, 6, kWhite));
   }
   EXPECT_TRUE(harness.RegionIs(left + 24, top, 40, 16, kWhite)) << "three dots, no more";
+
+  // What the input method composes for it is shown as dots too, underlined.
+  ASSERT_TRUE(Focus(*password));
+  ASSERT_TRUE(harness.KeyTap(KEY_END).Frame());
+  ASSERT_TRUE(harness.Compose("xy", 0).Frame());
+  for (int i = 3; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(harness.RegionIs(left + 8 * i + 2, top + 6, 4, 4, kBlack));
+    EXPECT_TRUE(harness.RegionIs(left + 8 * i + 1, top, 7, 6, kWhite)) << "no glyph";
+  }
+  EXPECT_TRUE(harness.RegionIs(left + 24, top + 15, 16, 1, kBlack)) << "underlined";
 }
 
 TEST_F(EditFieldLook, LongTextScrollsToTheCaretAndIsCutAtTheFieldsEdges) {

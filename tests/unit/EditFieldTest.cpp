@@ -113,13 +113,16 @@ TEST_F(EditField, KeysAndTextEditTheFocusedField) {
        "a",
        1,
        {UIEVENT_FIELDEDIT}},
-      {"Left and its repeat, then Delete", "日本語",
+      {"Left and its repeat, then Delete",
+       "日本語",
        [] {
          PostKey(KEY_LEFT, true);
          PostKeyRepeat(KEY_LEFT);
          PostKey(KEY_DELETE, true);
        },
-       "日語", 3, {UIEVENT_FIELDEDIT}},
+       "日語",
+       3,
+       {UIEVENT_FIELDEDIT}},
       {"Shift+Left twice selects",
        "abc",
        [] {
@@ -130,17 +133,40 @@ TEST_F(EditField, KeysAndTextEditTheFocusedField) {
        "abc",
        1,
        {}},
-      {"then typing replaces the selection", "abc", [] { PostText("Z"); }, "aZ", 2,
+      {"then typing replaces the selection",
+       "abc",
+       [] { PostText("Z"); },
+       "aZ",
+       2,
        {UIEVENT_FIELDEDIT}},
-      {"Ctrl+Left by word", "one two", [] { PostKey(KEY_LCTRL, true); Tap(KEY_LEFT); },
-       "one two", 4, {}},
+      {"Ctrl+Left by word",
+       "one two",
+       [] {
+         PostKey(KEY_LCTRL, true);
+         Tap(KEY_LEFT);
+       },
+       "one two",
+       4,
+       {}},
       {"Ctrl+A then Delete", "old", [] { WithCtrl(KEY_A); }, "old", 3, {}},
       {"", "old", [] { Tap(KEY_DELETE); }, "", 0, {UIEVENT_FIELDEDIT}},
       {"Enter tells the program", "go", [] { Tap(KEY_ENTER); }, "go", 2, {UIEVENT_FIELDENTER}},
       {"keypad Enter too", "go", [] { Tap(KEY_KP_ENTER); }, "go", 2, {UIEVENT_FIELDENTER}},
-      {"cut to the maximum of 20", "", [] { PostText("0123456789abcdefghijKLMN"); },
-       "0123456789abcdefghij", 20, {UIEVENT_FIELDEDIT}},
-      {"moves alone tell nothing", "ab", [] { Tap(KEY_LEFT); Tap(KEY_END); }, "ab", 2, {}},
+      {"cut to the maximum of 20",
+       "",
+       [] { PostText("0123456789abcdefghijKLMN"); },
+       "0123456789abcdefghij",
+       20,
+       {UIEVENT_FIELDEDIT}},
+      {"moves alone tell nothing",
+       "ab",
+       [] {
+         Tap(KEY_LEFT);
+         Tap(KEY_END);
+       },
+       "ab",
+       2,
+       {}},
   };
   TUIEditField& field = *fields[0];
   ClickOn(field);
@@ -222,8 +248,8 @@ TEST_F(EditField, TabAndShiftTabGoRoundThePanelsFieldsInOrder) {
 }
 
 // What the program's step read of each key, and what the platform saw, in its frame.
-const int kTaken[] = {KEY_W, KEY_SPACE, KEY_1, KEY_LEFT, KEY_ENTER, KEY_BACKSPACE, KEY_SLASH,
-                      KEY_KP_8};
+const int kTaken[] = {KEY_W,     KEY_SPACE,     KEY_1,     KEY_LEFT,
+                      KEY_ENTER, KEY_BACKSPACE, KEY_SLASH, KEY_KP_8};
 const int kKept[] = {KEY_ESCAPE, KEY_F1, KEY_LSHIFT, KEY_LCTRL, KEY_PAGEUP};
 std::vector<int> programSaw, platformSaw;
 void ReadKeys() {

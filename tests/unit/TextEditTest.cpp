@@ -73,14 +73,13 @@ TEST(TextEditTest, EditsAndMovesLeaveTextCaretAndSelectionAsAPlayerExpects) {
   const Case cases[] = {
       // Insertion.
       {"typing at the caret", "ab|c", [](E e) { return e.Insert("xy"); }, "abxy|c", true},
-      {"typing replaces the selection", "a^bc|d", [](E e) { return e.Insert("Z"); }, "aZ|d",
+      {"typing replaces the selection", "a^bc|d", [](E e) { return e.Insert("Z"); }, "aZ|d", true},
+      {"wide characters count one each", "|", [](E e) { return e.Insert("日本語"); }, "日本語|",
        true},
-      {"wide characters count one each", "|", [](E e) { return e.Insert("日本語"); },
-       "日本語|", true},
-      {"cut at the maximum, whole code points", "abcdefgh|",
-       [](E e) { return e.Insert("日本語"); }, "abcdefgh日本|", true},
-      {"nothing fits: no change, the caret stays", "abcdefghij|",
-       [](E e) { return e.Insert("k"); }, "abcdefghij|", false},
+      {"cut at the maximum, whole code points", "abcdefgh|", [](E e) { return e.Insert("日本語"); },
+       "abcdefgh日本|", true},
+      {"nothing fits: no change, the caret stays", "abcdefghij|", [](E e) { return e.Insert("k"); },
+       "abcdefghij|", false},
       {"a selection makes room for what replaces it", "abcde^fghij|",
        [](E e) { return e.Insert("12345678"); }, "abcde12345|", true},
       {"control characters are dropped, line breaks too", "|",
@@ -90,19 +89,17 @@ TEST(TextEditTest, EditsAndMovesLeaveTextCaretAndSelectionAsAPlayerExpects) {
       {"ill-formed bytes come in as U+FFFD", "|", [](E e) { return e.Insert("a\xC3(\xFF"); },
        "a\xEF\xBF\xBD(\xEF\xBF\xBD|", true},
       // Deleting.
-      {"Backspace takes the code point before", "a日|b", [](E e) { return e.Backspace(); },
-       "a|b", true},
+      {"Backspace takes the code point before", "a日|b", [](E e) { return e.Backspace(); }, "a|b",
+       true},
       {"Backspace at the start does nothing", "|ab", [](E e) { return e.Backspace(); }, "|ab",
        false},
-      {"Backspace takes the selection", "a|bc^d", [](E e) { return e.Backspace(); }, "a|d",
-       true},
-      {"Delete takes the code point after", "a|日b", [](E e) { return e.Delete(); }, "a|b",
-       true},
+      {"Backspace takes the selection", "a|bc^d", [](E e) { return e.Backspace(); }, "a|d", true},
+      {"Delete takes the code point after", "a|日b", [](E e) { return e.Delete(); }, "a|b", true},
       {"Delete at the end does nothing", "ab|", [](E e) { return e.Delete(); }, "ab|", false},
       {"Delete takes the selection", "^ab|c", [](E e) { return e.Delete(); }, "|c", true},
       // Moving.
-      {"Left over a wide character", "a日|", [](E e) { return Move([](E m) { m.Left(false); }, e); },
-       "a|日", false},
+      {"Left over a wide character", "a日|",
+       [](E e) { return Move([](E m) { m.Left(false); }, e); }, "a|日", false},
       {"Right at the end stays", "ab|", [](E e) { return Move([](E m) { m.Right(false); }, e); },
        "ab|", false},
       {"Left without Shift lands on a selection's start", "a^bc|d",
@@ -110,22 +107,52 @@ TEST(TextEditTest, EditsAndMovesLeaveTextCaretAndSelectionAsAPlayerExpects) {
       {"Right without Shift lands on its end", "a|bc^d",
        [](E e) { return Move([](E m) { m.Right(false); }, e); }, "abc|d", false},
       {"Shift+Left grows the selection", "ab|c",
-       [](E e) { return Move([](E m) { m.Left(true); m.Left(true); }, e); }, "|ab^c", false},
+       [](E e) {
+         return Move(
+             [](E m) {
+               m.Left(true);
+               m.Left(true);
+             },
+             e);
+       },
+       "|ab^c", false},
       {"Shift+Right back over the anchor turns the selection", "a|b^c",
-       [](E e) { return Move([](E m) { m.Right(true); m.Right(true); }, e); }, "ab^c|", false},
-      {"Home and End", "ab|c",
-       [](E e) { return Move([](E m) { m.Home(false); }, e); }, "|abc", false},
+       [](E e) {
+         return Move(
+             [](E m) {
+               m.Right(true);
+               m.Right(true);
+             },
+             e);
+       },
+       "ab^c|", false},
+      {"Home and End", "ab|c", [](E e) { return Move([](E m) { m.Home(false); }, e); }, "|abc",
+       false},
       {"Shift+End selects to the end", "a|bc",
        [](E e) { return Move([](E m) { m.End(true); }, e); }, "a^bc|", false},
       {"Ctrl+Left to the word's start, over spaces and punctuation", "one, two|",
-       [](E e) { return Move([](E m) { m.WordLeft(false); m.WordLeft(false); }, e); },
+       [](E e) {
+         return Move(
+             [](E m) {
+               m.WordLeft(false);
+               m.WordLeft(false);
+             },
+             e);
+       },
        "|one, two", false},
       {"Ctrl+Left from inside a word", "one tw|o",
        [](E e) { return Move([](E m) { m.WordLeft(false); }, e); }, "one |two", false},
       {"Ctrl+Right to the next word's end", "|one, two",
        [](E e) { return Move([](E m) { m.WordRight(false); }, e); }, "one|, two", false},
       {"Ctrl+Right: letters of any script make words", "|日本 語",
-       [](E e) { return Move([](E m) { m.WordRight(false); m.WordRight(true); }, e); },
+       [](E e) {
+         return Move(
+             [](E m) {
+               m.WordRight(false);
+               m.WordRight(true);
+             },
+             e);
+       },
        "日本^ 語|", false},
       {"Ctrl+Shift+Left selects the word", "say hello|",
        [](E e) { return Move([](E m) { m.WordLeft(true); }, e); }, "say |hello^", false},

@@ -175,10 +175,13 @@ bool TUIEditField::TakeKeys() {
   return changed;
 }
 
-int TUIEditField::OffsetX(std::size_t byte) const {
-  const std::string_view text = std::string_view(Edit.Text()).substr(0, byte);
+int TUIEditField::ShownWidth(std::string_view text) const {
   if (Password()) return static_cast<int>(Utf8::Count(text)) * kDotWidth;
   return UnicodeTextWidth(text);
+}
+
+int TUIEditField::OffsetX(std::size_t byte) const {
+  return ShownWidth(std::string_view(Edit.Text()).substr(0, byte));
 }
 
 std::size_t TUIEditField::ByteAt(int screenX) const {
@@ -198,9 +201,8 @@ std::size_t TUIEditField::ByteAt(int screenX) const {
 void TUIEditField::FollowCaret() {
   const int inner = std::max(1, W - 2 * Padding);
   int caretX = OffsetX(Edit.Caret());
-  if (Focused.get() == this && Edit.Composing()) caretX += UnicodeTextWidth(Edit.Composition());
-  const int total = OffsetX(Edit.Text().size()) +
-                    (Edit.Composing() ? UnicodeTextWidth(Edit.Composition()) : 0);
+  if (Focused.get() == this && Edit.Composing()) caretX += ShownWidth(Edit.Composition());
+  const int total = OffsetX(Edit.Text().size()) + ShownWidth(Edit.Composition());
   // The caret's column stays inside; no room is left empty right of the text.
   Scroll = std::min(Scroll, std::max(0, total + 1 - inner));
   if (caretX - Scroll > inner - 1) Scroll = caretX - inner + 1;
@@ -238,7 +240,7 @@ void TUIEditField::Draw() const {
   const std::size_t caret = Edit.Caret();
   // The composition sits at the caret and pushes the text after it right.
   const std::string_view composition = focused ? std::string_view(Edit.Composition()) : "";
-  const int composed = UnicodeTextWidth(composition);
+  const int composed = ShownWidth(composition);
   // Where the character at `byte` starts: from the caret on, after the composition.
   auto xOf = [&](std::size_t byte) {
     return left + OffsetX(byte) + (byte >= caret ? composed : 0);
@@ -269,9 +271,15 @@ void TUIEditField::Draw() const {
   const int caretX = left + OffsetX(caret);
   if (!composition.empty()) {
     SetColor(0, 0, 0);
-    DrawUnicodeText(composition, caretX, top);
+    if (!Password()) {
+      DrawUnicodeText(composition, caretX, top);
+    } else {  // what is being composed is a password too
+      for (std::size_t pos = 0; pos < composition.size();
+           pos = Utf8::NextBoundary(composition, pos))
+        Fill(caretX + ShownWidth(composition.substr(0, pos)) + 2, top + 6, 4, 4);
+    }
     DrawLine(caretX, top + kCellHeight - 1, caretX + composed - 1, top + kCellHeight - 1);
-    const int cursorX = caretX + UnicodeTextWidth(composition.substr(0, Edit.CompositionCursor()));
+    const int cursorX = caretX + ShownWidth(composition.substr(0, Edit.CompositionCursor()));
     DrawLine(cursorX, top, cursorX, top + kCellHeight - 2);
   } else if (focused && ((TApp::CurrentTime - BlinkStart) / BlinkMs) % 2 == 0) {
     SetColor(0, 0, 0);

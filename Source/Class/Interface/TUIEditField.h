@@ -33,14 +33,14 @@ class TUIEditField : public Platform::TObject {
   int H = 0;
   int LX = 0;  // offset from the panel's top-left corner
   int LY = 0;
-  int Flags = 0;        // UIEDITFIELD_PASSWORD or not
-  TTextEdit Edit;       // the text, caret, selection and composition
-  int Scroll = 0;       // pixels of text hidden left of the inner edge, to keep the caret seen
-  int BlinkStart = 0;   // the clock's time the caret last moved: it shows first, then blinks
+  int Flags = 0;           // UIEDITFIELD_PASSWORD or not
+  TTextEdit Edit;          // the text, caret, selection and composition
+  int Scroll = 0;          // pixels of text hidden left of the inner edge, to keep the caret seen
+  int BlinkStart = 0;      // the clock's time the caret last moved: it shows first, then blinks
   unsigned InputFrom = 0;  // the first input frame whose keys and text it takes
 
-  static constexpr int Padding = 3;     // between the frame and the text
-  static constexpr int BlinkMs = 530;   // the caret's half period
+  static constexpr int Padding = 3;    // between the frame and the text
+  static constexpr int BlinkMs = 530;  // the caret's half period
   // The field with the focus, or Null.
   static Platform::Ref<TUIEditField> Focused;
   // A flat white image, stretched under a colour for boxes and selections.
@@ -69,7 +69,7 @@ class TUIEditField : public Platform::TObject {
 
   UIRect HitArea() const { return {X, Y, W, H}; }
   static constexpr unsigned Handles = UIKind::OnMouseHit | UIKind::OnMouseDown;
-  int OnMouseHit();   // focus, caret at the pointer (Shift: select to it), hold the pointer
+  int OnMouseHit();    // focus, caret at the pointer (Shift: select to it), hold the pointer
   void OnMouseDown();  // a drag selects
 
   // Where the text starts on the screen, and the x of the text's byte offset from there, as
@@ -77,6 +77,8 @@ class TUIEditField : public Platform::TObject {
   int TextLeft() const { return X + Padding - Scroll; }
   int TextTop() const { return Y + (H - 16) / 2; }
   int OffsetX(std::size_t byte) const;
+  // The width text takes as this field shows it: a password's as dots.
+  int ShownWidth(std::string_view text) const;
 
  private:
   void TakeInput();

@@ -17,10 +17,10 @@
 #include "Class/Interface/TUIWindow.h"
 #include "Class/Interface/UIDispatch.h"
 
-using TUIKinds = UIKindList<TUIWindow,     // hit, held and released; state; gradient
-                            TUIPanel,      // hit (without holding the pointer)
-                            TUIButton,     // widget: every event but the release; hit area
-                            TUIProgBar,    // widget: hit (a click); hit area
-                            TUITextInput,  // widget: drawn only, never hit
-                            TUITextArea,   // declared only: its state is reset
-                            TUIEditField>;  // widget: hit (focus, caret) and held (selecting)
+using TUIKinds = UIKindList<TUIWindow,      // hit, held and released; state; gradient
+                            TUIPanel,       // hit (without holding the pointer)
+                            TUIButton,      // widget: every event but the release; hit area
+                            TUIProgBar,     // widget: hit (a click); hit area
+                            TUITextInput,   // widget: drawn only, never hit
+                            TUITextArea,    // declared only: its state is reset
+                            TUIEditField>;  // widget: hit (focus, caret), held (selecting)
