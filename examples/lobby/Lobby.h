@@ -23,8 +23,8 @@
 #include "Platform/Object.h"
 #include "TLobby.h"
 
-// The shell's kinds (the typing field among them), then the words on screen.
-using LobbyKinds = TUIKinds::With<TUITextLine, TUITextBox, TUIGauge>;
+// The shell's kinds, then the typing field and the words on screen.
+using LobbyKinds = TUIKinds::With<TUIEditField, TUITextLine, TUITextBox, TUIGauge>;
 
 namespace Lobby {
 
