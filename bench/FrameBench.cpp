@@ -14,10 +14,10 @@
 #include <string>
 
 #include "Game.h"
+#include "TimedFrames.h"
 #include "Platform/Draw.h"
 #include "Platform/FontAtlas.h"
 #include "Platform/Graphics.h"
-#include "Platform/RenderStats.h"
 #include "Platform/Text.h"
 #include "Platform/Utf8.h"
 
@@ -57,16 +57,7 @@ BENCHMARK(FillOnceFrame)->Unit(benchmark::kMicrosecond);
 
 void ProgramFrame(benchmark::State& state) {
   if (!Open()) return state.SkipWithError(Platform::GraphicsError().c_str());
-  Platform::ResetRenderStats();
-  for (auto _ : state) {
-    Game::Frame();
-    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
-  }
-  const auto& stats = Platform::RenderStats();
-  state.counters["draw_calls"] =
-      benchmark::Counter(double(stats.DrawCalls), benchmark::Counter::kAvgIterations);
-  state.counters["quads"] =
-      benchmark::Counter(double(stats.Quads), benchmark::Counter::kAvgIterations);
+  Bench::TimeFrames(state);
 }
 BENCHMARK(ProgramFrame)->Unit(benchmark::kMicrosecond);
 

@@ -16,8 +16,8 @@
 #include "Game.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
-#include "Platform/RenderStats.h"
 #include "Shell.h"
+#include "TimedFrames.h"
 
 namespace {
 
@@ -77,16 +77,7 @@ void WordsFrame(benchmark::State& state) {
     return Startup();
   }();
   if (!opened) return state.SkipWithError(Platform::GraphicsError().c_str());
-  Platform::ResetRenderStats();
-  for (auto _ : state) {
-    Game::Frame();
-    benchmark::DoNotOptimize(Platform::GrabPixmap(0, 0, 1, 1));
-  }
-  const auto& stats = Platform::RenderStats();
-  state.counters["draw_calls"] =
-      benchmark::Counter(double(stats.DrawCalls), benchmark::Counter::kAvgIterations);
-  state.counters["quads"] =
-      benchmark::Counter(double(stats.Quads), benchmark::Counter::kAvgIterations);
+  Bench::TimeFrames(state);
 }
 BENCHMARK(WordsFrame)->Unit(benchmark::kMicrosecond);
 
