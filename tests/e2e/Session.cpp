@@ -255,6 +255,10 @@ void Session::Key(const std::string& name) {
   Xdotool({"windowfocus", "--sync", window_, "key", name});
 }
 
+void Session::Type(const std::string& text) {
+  Xdotool({"windowfocus", "--sync", window_, "type", "--delay", "40", text});
+}
+
 void Session::RequestClose() {
   RunResult result = Run({WM_CLOSE_TOOL, window_}, Env(), kToolTimeout);
   if (result.status != 0) throw std::runtime_error("wm_close failed on window " + window_);

@@ -108,6 +108,9 @@ class Session {
   void QuickClicks(int count = 1);
   // Presses and releases the named key (xdotool's names: "Escape") in the program's window.
   void Key(const std::string& name);
+  // Types the text in the program's window through the keyboard, as xdotool types it (each
+  // character a key press and release of the key that makes it).
+  void Type(const std::string& text);
   // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
   void RequestClose();
   // Sends the program a signal (SIGTERM, SIGINT).
