@@ -144,7 +144,7 @@ void PumpEvents() {
         PostKey(KeyOfScancode(event.key.keysym.scancode), false);
         break;
       case SDL_TEXTINPUT:
-        PostText(event.text.text);
+        if (WindowSystemTypes()) PostText(event.text.text);
         break;
       case SDL_TEXTEDITING:
         PostComposition(event.edit.text, event.edit.start);
@@ -179,6 +179,7 @@ void PumpEvents() {
   }
   if (const double factor = TakeDensityChange(); factor > 0) TakeDensity(factor);
   TakePointerEvents();
+  TakeWindowText();
 }
 
 // SDL falls back to its windowless drivers when no display can be opened; those count only
@@ -311,6 +312,7 @@ bool Graphics(int w, int h, int depth, int, int) {
   SetEventSource(PumpEvents);
   SetKeyLayout(LayoutCharacter);
   // SDL starts with text input on; it is on only while the program asks (a field's focus).
+  StartWindowText();
   SetTextSystem(&WindowTextSystem());
   Cls();
   return true;

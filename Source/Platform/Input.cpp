@@ -94,6 +94,14 @@ struct TextInputState {
 };
 TextInputState textInput;
 
+// The typing places marked while a frame is drawn, and those of the frame presented last.
+struct TypingPlaceList {
+  std::array<TextRect, kTypingPlaces> places;
+  int count = 0;
+};
+TypingPlaceList typingPlaces[2];
+int drawingPlaces = 0;  // the list being marked; the other one is the last frame's
+
 // Appends the text with each ill-formed part as U+FFFD, in place: no string of its own.
 void AppendSanitized(std::string& out, std::string_view in) {
   for (std::size_t pos = 0; pos < in.size();) Utf8::Append(out, Utf8::Next(in, pos));
@@ -240,6 +248,16 @@ void SetTextInputRect(int x, int y, int w, int h) {
 
 TextRect TextInputRect() { return textInput.rect; }
 
+void MarkTypingPlace(int x, int y, int w, int h) {
+  TypingPlaceList& list = typingPlaces[drawingPlaces];
+  if (list.count < kTypingPlaces) list.places[list.count++] = TextRect{x, y, w, h};
+}
+
+std::span<const TextRect> TypingPlaces() {
+  const TypingPlaceList& list = typingPlaces[1 - drawingPlaces];
+  return {list.places.data(), static_cast<std::size_t>(list.count)};
+}
+
 std::string ClipboardText() {
   const std::string got = textInput.system ? textInput.system->clipboard() : textInput.clipboard;
   return Utf8::Sanitized(got);
@@ -349,6 +367,8 @@ void SetEventSource(EventSource newSource) {
 
 void NewInputFrame() {
   stale = true;
+  drawingPlaces = 1 - drawingPlaces;
+  typingPlaces[drawingPlaces].count = 0;
   // The frame that ends has shown each button's state, whether or not it took in events.
   for (Button& button : state.buttons)
     if (button.shown < kSettled) ++button.shown;

@@ -19,6 +19,7 @@
 // Nothing here knows the window system.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,14 @@ struct TextRect {
   bool operator==(const TextRect&) const = default;
 };
 TextRect TextInputRect();
+// Where a touch or a click starts typing: a field the program draws in this frame, in picture
+// pixels (up to kTypingPlaces a frame; more are not kept). A phone shows its keyboard only
+// for a text element focused within the player's own touch, before the program has seen it:
+// the browser's page focuses its element there when the touch lands on one of these.
+constexpr int kTypingPlaces = 16;
+void MarkTypingPlace(int x, int y, int w, int h);
+// The places marked in the frame presented last.
+std::span<const TextRect> TypingPlaces();
 // The system's clipboard as text (ill-formed bytes as U+FFFD), and setting it. Without a
 // window it is one of the process's own.
 std::string ClipboardText();

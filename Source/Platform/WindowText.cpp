@@ -37,4 +37,9 @@ const TextSystem kWindowText{&TextInput, &TextInputRect, &Clipboard, &SetClipboa
 
 const TextSystem& WindowTextSystem() { return kWindowText; }
 
+// The window system's text events are the typing.
+void StartWindowText() {}
+void TakeWindowText() {}
+bool WindowSystemTypes() { return true; }
+
 }  // namespace Platform

@@ -97,6 +97,15 @@ TEST_F(EditField, AClickFocusesAClickElsewhereUnfocusesAndTextInputFollows) {
   EXPECT_EQ(fields[1]->Text(), "");
 }
 
+TEST_F(EditField, EachFieldDrawnIsAPlaceWhereATouchStartsTyping) {
+  Frame();
+  std::vector<TextRect> drawn;
+  for (const Ref<TUIEditField>& field : fields)
+    drawn.push_back(TextRect{field->X, field->Y, field->W, field->H});
+  const std::span<const TextRect> places = TypingPlaces();
+  EXPECT_EQ(std::vector<TextRect>(places.begin(), places.end()), drawn);
+}
+
 TEST_F(EditField, KeysAndTextEditTheFocusedField) {
   struct Case {
     const char* name;

@@ -212,3 +212,18 @@ TEST_F(Input, TheWindowSystemIsAskedOnlyForChangesAndTheClipboardComesInSanitize
   EXPECT_EQ(ClipboardText(), "own") << "without a window, the process's own";
   EXPECT_EQ(calls.clipboard, "out\xEF\xBF\xBD");
 }
+
+TEST_F(Input, TypingPlacesAreThoseOfTheFramePresentedLastAndAFrameKeepsItsFirstOnes) {
+  NewInputFrame();
+  NewInputFrame();  // no places left from an earlier test's frames
+  EXPECT_TRUE(TypingPlaces().empty());
+  MarkTypingPlace(10, 20, 30, 40);
+  EXPECT_TRUE(TypingPlaces().empty()) << "the frame being drawn is not presented yet";
+  for (int i = 1; i <= kTypingPlaces; ++i) MarkTypingPlace(i, 0, 1, 1);
+  NewInputFrame();
+  ASSERT_EQ(TypingPlaces().size(), static_cast<std::size_t>(kTypingPlaces));
+  EXPECT_EQ(TypingPlaces().front(), (TextRect{10, 20, 30, 40}));
+  EXPECT_EQ(TypingPlaces().back(), (TextRect{kTypingPlaces - 1, 0, 1, 1}));
+  NewInputFrame();
+  EXPECT_TRUE(TypingPlaces().empty()) << "a frame that drew no field has none";
+}

@@ -213,6 +213,7 @@ void TUIEditField::OnMouseDown() {
 
 void TUIEditField::Draw() const {
   const bool focused = Focused.get() == this;
+  MarkTypingPlace(X, Y, W, H);
   SetColor(255, 255, 255);
   Fill(X, Y, W, H);
   if (focused)
