@@ -38,7 +38,7 @@ packages_linux=(
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   unifont
   libgtest-dev libbenchmark-dev libstb-dev
-  xvfb xdotool x11-utils imagemagick libx11-dev openbox
+  xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick libx11-dev openbox
   clang libclang-rt-14-dev # the fuzz preset: clang with libFuzzer and its sanitizer runtimes
   valgrind                 # scripts/valgrind
   shellcheck               # the test scripts.shellcheck: every script checked

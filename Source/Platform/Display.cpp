@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace Platform {
 
@@ -17,9 +19,36 @@ bool HasEnv(const char* name) {
   return value && *value;
 }
 
+// SDL opens the window system's input method in the environment's locale (on X11 it calls
+// setlocale(LC_ALL, "") around XOpenIM, then puts the program's locale back), and dead keys
+// compose through that locale's Compose table. The C locale's, which a bare environment gives
+// (no LANG: a service, a container, a launcher that clears it), is Latin-1's alone: a dead key
+// and a letter whose accented form lies beyond it (ũ, ő, ą) type nothing at all. C.UTF-8 is the
+// C locale with UTF-8 for its characters, so where the environment's character type is C, the
+// program names C.UTF-8 in its place before SDL reads it. Setting the program's own locale
+// would not do: SDL reads the environment, not the locale the program set.
+void ComposeInUtf8() {
+  const char* variable = "LC_CTYPE";  // the variable that decides the character type
+  const char* value = nullptr;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (HasEnv(name)) {
+      variable = name;
+      value = SDL_getenv(name);
+      break;
+    }
+  const std::string_view ctype = value ? value : "C";
+  if (ctype != "C" && ctype != "POSIX") return;
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  if (!utf8) return;  // a system without it: the C locale's Compose table it is
+  freelocale(utf8);
+  // LANG stays as it is, for the other categories; LC_ALL, which overrides every one, changes.
+  setenv(std::string_view(variable) == "LANG" ? "LC_CTYPE" : variable, "C.UTF-8", 1);
+}
+
 }  // namespace
 
 bool ChooseVideoDriver(std::string& reason) {
+  ComposeInUtf8();
   if (SDL_getenv("SDL_VIDEODRIVER")) return true;
   // Name the display's driver, so that SDL neither probes the other one (noisily) nor falls
   // back to a windowless driver.

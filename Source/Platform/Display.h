@@ -4,7 +4,10 @@
 // Before SDL starts its video, ChooseVideoDriver names the driver of this platform's window
 // system for it, so that SDL neither probes the others nor falls back to a windowless one;
 // SDL_VIDEODRIVER, when set, always wins. On Windows it also declares the program aware of
-// each monitor's density, so that the system neither stretches nor blurs the window.
+// each monitor's density, so that the system neither stretches nor blurs the window. On the
+// Linux desktop, where the environment's locale is C (no LANG), it names C.UTF-8 for the
+// character type (LC_CTYPE, or LC_ALL when that is what says C): SDL opens the input method
+// in the environment's locale, and C's Compose table composes dead keys into Latin-1 alone.
 #pragma once
 
 #include <string>

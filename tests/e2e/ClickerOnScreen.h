@@ -12,6 +12,7 @@
 
 #include "Palette.h"
 #include "Platform/FontData.h"
+#include "Platform/Utf8.h"
 #include "Session.h"
 
 namespace e2e {
@@ -19,18 +20,24 @@ namespace e2e {
 // "Clicker" at (312, 284): its score at (330, 322) in black.
 constexpr int kScoreX = 330, kScoreY = 322;
 
-// How many pixels of the cells of `text` at (x, y) are not as the font draws it in black: its
-// ink black, the rest of each 8 x 16 cell any other colour.
+// How many pixels of the cells of `text` (UTF-8, one 8 x 16 cell a character, as the font
+// draws U+0000 to U+04FF) at (x, y) are not as the font draws it in black: its ink black, the
+// rest of each cell any other colour. A character the built-in font has no cell for counts
+// every pixel of a cell as differing: the text cannot be shown as asked.
 inline int PixelsNotShowing(const Screenshot& shot, const std::string& text, int x, int y) {
   namespace Font = Platform::FontData;
   int differ = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto code = static_cast<unsigned char>(text[i]);
+  int left = x;
+  for (std::size_t pos = 0; pos < text.size(); left += Font::kGlyphWidth) {
+    const char32_t code = Platform::Utf8::Next(text, pos);
+    if (code >= Font::kGlyphCount || !Font::kPresent[code]) {
+      differ += Font::kGlyphWidth * Font::kGlyphHeight;
+      continue;
+    }
     for (int gy = 0; gy < Font::kGlyphHeight; ++gy)
       for (int gx = 0; gx < Font::kGlyphWidth; ++gx) {
         const bool ink = Font::kGlyphs[code][gy] & (0x80 >> gx);
-        const int px = x + static_cast<int>(i) * Font::kGlyphWidth + gx;
-        differ += (shot.At(px, y + gy) == kBlack) != ink;
+        differ += (shot.At(left + gx, y + gy) == kBlack) != ink;
       }
   }
   return differ;

@@ -1,6 +1,9 @@
 // Typing through the window system reaches a program's fields (the Lobby, examples/lobby):
 // xdotool clicks the name field and types a name, clicks the chat line, types and presses
 // Enter, and the chat log shows "Name: text". The same keys reach the field and not the game.
+// On a keyboard with dead keys (US international), a dead key and the key after it type the
+// one character the window system composes of them. The Linux build's Lobby, or another
+// build's through VARNEL_E2E_LOBBY_PROGRAM (scripts/windows: lobby.exe under Wine).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,11 +28,22 @@ constexpr int kLabelX = 56, kLabelY = 77;
 
 class LobbyTyping : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (TestingAnotherBuild()) GTEST_SKIP() << "the Lobby is a program of the Linux build";
-    session.emplace(std::vector<std::string>{LOBBY_PROGRAM}, std::vector<EnvChange>{});
+  // Starts the Lobby on a server with these options and waits until it shows its fields.
+  void Start(const SessionOptions& options = {}, const std::vector<EnvChange>& env = {}) {
+    const std::string lobby = ExampleUnderTest(LOBBY_PROGRAM, "VARNEL_E2E_LOBBY_PROGRAM");
+    if (lobby.empty()) GTEST_SKIP() << "no command runs this build's Lobby";
+    session.reset();  // one server at a time
+    session.emplace(std::vector<std::string>{lobby}, env, options);
     ASSERT_TRUE(Shows("Name", kLabelX, kLabelY));
   }
+
+  // Presses and releases each key in turn (xdotool's key names).
+  void Keys(const std::vector<std::string>& names) {
+    for (const std::string& name : names) session->Key(name);
+  }
+
+  // Types a name and a chat line with dead keys and Enter; whether the log shows them.
+  ::testing::AssertionResult TypesWithDeadKeys();
 
   // Takes screenshots until one shows the text in black at (x, y), with one more cell that
   // is not ink, so that a longer text does not pass (30 s at most).
@@ -49,6 +63,8 @@ class LobbyTyping : public ::testing::Test {
 };
 
 TEST_F(LobbyTyping, ANameAndAChatLineTypedThroughTheWindowSystemReachTheLog) {
+  Start();
+  if (IsSkipped() || HasFatalFailure()) return;
   session->MoveTo(kNameX, kNameY);
   session->Click();
   session->Type("Ada");
@@ -57,6 +73,56 @@ TEST_F(LobbyTyping, ANameAndAChatLineTypedThroughTheWindowSystemReachTheLog) {
   session->Type("hello all");
   session->Key("Return");
   EXPECT_TRUE(Shows("Ada: hello all", kLogX, kLogY));
+}
+
+// The keys as the layout has them: on US international the apostrophe key is dead_acute,
+// Shift with it dead_diaeresis and Shift with the grave key dead_tilde. The characters come
+// from the X locale's Compose table: a dead key and a letter its accented letter (ũ beyond
+// Latin-1), a dead key and Space the mark as typed on a plain keyboard, the same dead key twice
+// the accent alone.
+constexpr SessionOptions kInternational{.keyboardLayout = "us", .keyboardVariant = "intl"};
+
+::testing::AssertionResult LobbyTyping::TypesWithDeadKeys() {
+  session->MoveTo(kNameX, kNameY);
+  session->Click();
+  session->Type("Ren");
+  Keys({"dead_acute", "e", "dead_tilde", "u"});
+  session->MoveTo(kSayX, kSayY);
+  session->Click();
+  Keys({"dead_diaeresis", "u"});
+  session->Type("ber ");
+  Keys({"dead_acute", "space", "dead_diaeresis", "space", "dead_acute", "dead_acute"});
+  session->Key("Return");
+  return Shows("Ren\u00e9\u0169: \u00fcber '\"\u00b4", kLogX, kLogY);
+}
+
+TEST_F(LobbyTyping, DeadKeysAndTheKeyAfterThemTypeTheCharacterTheyCompose) {
+  Start(kInternational);
+  if (IsSkipped() || HasFatalFailure()) return;
+  EXPECT_TRUE(TypesWithDeadKeys());
+}
+
+// Where the environment names no locale or the C locale, the X input method would take the C
+// locale's Compose table, which has Latin-1 alone: ũ would not come. The program asks for
+// C.UTF-8 in its place. (The Linux program's environment; Wine has a locale of its own.)
+TEST_F(LobbyTyping, DeadKeysComposeBeyondLatin1WhenTheEnvironmentNamesNoLocale) {
+  if (TestingAnotherBuild()) GTEST_SKIP() << "the environment of the Linux program";
+  const std::vector<std::vector<EnvChange>> environments = {
+      {{"LC_ALL", std::nullopt}, {"LC_CTYPE", std::nullopt}, {"LANG", std::nullopt}},
+      {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}},
+      {{"LC_ALL", std::nullopt}, {"LC_CTYPE", "POSIX"}, {"LANG", "C.UTF-8"}},
+      {{"LC_ALL", std::nullopt}, {"LC_CTYPE", std::nullopt}, {"LANG", "C"}},
+  };
+  for (const std::vector<EnvChange>& env : environments) {
+    ::testing::Message named;
+    for (const EnvChange& change : env)
+      named << change.name << "=" << change.value.value_or("(unset)") << " ";
+    SCOPED_TRACE(named);
+    Start(kInternational, env);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(TypesWithDeadKeys());
+    session.reset();
+  }
 }
 
 }  // namespace

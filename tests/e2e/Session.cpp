@@ -123,6 +123,12 @@ std::string ProgramUnderTest() {
 
 bool TestingAnotherBuild() { return ProgramUnderTest() != VARNEL_PROGRAM; }
 
+std::string ExampleUnderTest(const std::string& linuxProgram, const char* variable) {
+  if (!TestingAnotherBuild()) return linuxProgram;
+  const char* other = std::getenv(variable);
+  return other ? other : "";
+}
+
 Session::Session(SessionOptions options) : Session({ProgramUnderTest()}, {}, options) {}
 
 Session::Session(const std::vector<std::string>& command, const std::vector<EnvChange>& env)
@@ -133,6 +139,14 @@ Session::Session(const std::vector<std::string>& command, const std::vector<EnvC
     : server_(options.screenWidth, options.screenHeight) {
   // Set before any client starts: the program reads them once, when it opens its window.
   if (options.xftDpi > 0) server_.SetResources("Xft.dpi:\t" + std::to_string(options.xftDpi));
+  if (!options.keyboardLayout.empty()) {
+    std::vector<std::string> setxkbmap = {"setxkbmap", "-layout", options.keyboardLayout};
+    if (!options.keyboardVariant.empty())
+      setxkbmap.insert(setxkbmap.end(), {"-variant", options.keyboardVariant});
+    RunResult set = Run(setxkbmap, Env(), kToolTimeout);
+    if (set.status != 0)
+      throw std::runtime_error("'" + CommandLine(setxkbmap) + "' failed: " + set.out);
+  }
   if (options.windowManager) {
     windowManager_ = Process::Start({"openbox", "--sm-disable"}, Env());
     // Owning the screen is not yet managing windows: openbox announces itself before it has

@@ -69,11 +69,18 @@ struct Geometry {
 std::string ProgramUnderTest();
 // Whether the program under test is another build than the Linux one.
 bool TestingAnotherBuild();
+// The command that runs an example program of the build under test: for the Linux build its
+// own program (`linuxProgram`); for another, the variable `variable` (scripts/windows sets
+// VARNEL_E2E_LOBBY_PROGRAM to run lobby.exe under Wine); empty when that build gives none.
+std::string ExampleUnderTest(const std::string& linuxProgram, const char* variable);
 
 struct SessionOptions {
   bool windowManager = false;  // run openbox on the server before the program
   int screenWidth = kScreenWidth, screenHeight = kScreenHeight;  // the server's screen
   int xftDpi = 0;  // the server's Xft.dpi resource, a desktop's scaling; 0: no resources
+  // The server's keyboard layout and its variant (setxkbmap's: "us", "intl"), set before any
+  // client starts; empty: the server's own (us). A server of its own: nothing else sees it.
+  std::string keyboardLayout, keyboardVariant;
 };
 
 class Session {
