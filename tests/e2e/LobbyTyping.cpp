@@ -3,7 +3,8 @@
 // Enter, and the chat log shows "Name: text". The same keys reach the field and not the game.
 // On a keyboard with dead keys (US international), a dead key and the key after it type the
 // one character the window system composes of them. The Linux build's Lobby, or another
-// build's through VARNEL_E2E_LOBBY_PROGRAM (scripts/windows: lobby.exe under Wine).
+// build's through VARNEL_E2E_LOBBY_PROGRAM (scripts/windows: lobby.exe under Wine;
+// scripts/arm64: the arm64 lobby under qemu).
 #include <gtest/gtest.h>
 
 #include <chrono>
