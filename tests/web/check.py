@@ -529,6 +529,17 @@ def check_viewport(devtools_port, url, viewport, reference, out_dir):
     return differences
 
 
+def judge(differences, check):
+    """Fails naming each picture beyond TOLERANCE levels of the desktop's; or says the check
+    passed, with its count of pictures and the largest difference."""
+    worst = max(differences.values())
+    if worst > TOLERANCE:
+        raise Failure("pictures beyond %d levels of the desktop's: %s" % (
+            TOLERANCE, {k: v for k, v in differences.items() if v > TOLERANCE}))
+    print("%s passed: %d pictures within %d levels (largest %d), exit status 0"
+          % (check, len(differences), TOLERANCE, worst))
+
+
 def main():
     build_web, tool, out_dir = (os.path.abspath(arg) for arg in sys.argv[1:4])
     shutil.rmtree(out_dir, ignore_errors=True)
@@ -588,12 +599,7 @@ def main():
         print("page load to first frame: %.0f ms in a fresh browser (a bare WebGL2 page in "
               "another: %.0f ms), %.0f ms loaded again" % (fresh_ms, bare_ms, again_ms))
         print("frames per second: %.0f" % fps)
-        worst = max(differences.values())
-        if worst > TOLERANCE:
-            raise Failure("pictures beyond %d levels of the desktop's: %s" % (
-                TOLERANCE, {k: v for k, v in differences.items() if v > TOLERANCE}))
-        print("web check passed: %d pictures within %d levels (largest %d), exit status 0"
-              % (len(differences), TOLERANCE, worst))
+        judge(differences, "web check")
         return 0
     except (Failure, subprocess.CalledProcessError, OSError, websocket.WebSocketException) as e:
         print("web check FAILED: %s (pictures in %s)" % (e, out_dir), file=sys.stderr)

@@ -26,7 +26,7 @@ import urllib.request
 import websocket
 
 import serve
-from check import SETTLE_FRAMES, TOLERANCE, DESKTOP, Mouse, first_frame
+from check import SETTLE_FRAMES, DESKTOP, Mouse, first_frame, judge
 from devtools import DEADLINE_S, Page, open_page, start_chromium, wait_for
 from pictures import Failure, largest_difference, read_ppm, save
 from view import View
@@ -228,12 +228,7 @@ def main():
         page.close()
         check_touch(devtools_port, url)
         grant.ws.close()
-        worst = max(differences.values())
-        if worst > TOLERANCE:
-            raise Failure("pictures beyond %d levels of the desktop's: %s" % (
-                TOLERANCE, {k: v for k, v in differences.items() if v > TOLERANCE}))
-        print("typing check passed: %d pictures within %d levels (largest %d), exit status 0"
-              % (len(differences), TOLERANCE, worst))
+        judge(differences, "typing check")
         return 0
     except (Failure, subprocess.CalledProcessError, OSError, websocket.WebSocketException) as e:
         print("typing check FAILED: %s (pictures in %s)" % (e, out_dir), file=sys.stderr)
