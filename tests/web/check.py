@@ -32,7 +32,8 @@ import tempfile
 import websocket
 
 import serve
-from devtools import DEADLINE_S, emulate_viewport, open_page, start_chromium, tabs, wait_for
+from devtools import (DEADLINE_S, emulate_viewport, open_page, start_chromium, stop_chromium,
+                      tabs, wait_for)
 from pictures import Failure, largest_difference, read_ppm, save
 from view import HEIGHT, WIDTH, View
 
@@ -558,13 +559,7 @@ def main():
 
     def stop_browsers():
         while browsers:
-            browser, profile = browsers.pop()
-            browser.terminate()
-            try:
-                browser.wait(timeout=DEADLINE_S)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-            shutil.rmtree(profile, ignore_errors=True)
+            stop_chromium(*browsers.pop())
 
     try:
         reference = run_reference(tool, out_dir)

@@ -3,6 +3,7 @@ start it, open a page, call methods on it and evaluate JavaScript there."""
 
 import json
 import os
+import shutil
 import subprocess
 import time
 import urllib.request
@@ -113,6 +114,16 @@ def start_chromium(profile, log, ratio=1):
         except FileNotFoundError:
             return None
     return browser, int(wait_for(port, "chromium's DevTools port"))
+
+
+def stop_chromium(browser, profile):
+    """Ends a browser start_chromium started, and removes its profile."""
+    browser.terminate()
+    try:
+        browser.wait(timeout=DEADLINE_S)
+    except subprocess.TimeoutExpired:
+        browser.kill()
+    shutil.rmtree(profile, ignore_errors=True)
 
 
 def emulate_viewport(page, width, height, ratio, touch=False, phone=False):

@@ -27,7 +27,7 @@ import websocket
 
 import serve
 from check import SETTLE_FRAMES, DESKTOP, Mouse, first_frame, judge
-from devtools import DEADLINE_S, Page, open_page, start_chromium, wait_for
+from devtools import DEADLINE_S, Page, open_page, start_chromium, stop_chromium, wait_for
 from pictures import Failure, largest_difference, read_ppm, save
 from view import View
 
@@ -235,12 +235,7 @@ def main():
         return 1
     finally:
         if browser:
-            browser.terminate()
-            try:
-                browser.wait(timeout=DEADLINE_S)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-        shutil.rmtree(profile, ignore_errors=True)
+            stop_chromium(browser, profile)
         server.shutdown()
 
 
