@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,6 +25,13 @@ namespace {
 // (56, 77).
 constexpr int kNameX = 160, kNameY = 84;
 constexpr int kSayX = 160, kSayY = 360;
+constexpr int kNameTop = 74, kSayTop = 350, kFieldBorderX = 156;  // on the fields' top edges
+constexpr Rgb kFocusedBorder{60, 90, 160};
+
+// Within the levels another driver's rounding may add (the arm64 build's llvmpipe).
+bool Near(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
+}
 constexpr int kLogX = 56, kLogY = 134;
 constexpr int kLabelX = 56, kLabelY = 77;
 
@@ -36,6 +44,24 @@ class LobbyTyping : public ::testing::Test {
     session.reset();  // one server at a time
     session.emplace(std::vector<std::string>{lobby}, env, options);
     ASSERT_TRUE(Shows("Name", kLabelX, kLabelY));
+  }
+
+  // Clicks the field at (x, y) and waits until it shows the focus (its top edge at `top` in
+  // the focused colour): only then is text input on, and a slow program (under emulation)
+  // would otherwise take the first keys while no field had the focus yet.
+  ::testing::AssertionResult Focus(int x, int y, int top) {
+    session->MoveTo(x, y);
+    session->Click();
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    Rgb seen{};
+    do {
+      seen = session->Capture().At(kFieldBorderX, top);
+      if (Near(seen, kFocusedBorder)) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return ::testing::AssertionFailure() << "the field at (" << x << ", " << y
+                                         << ") never showed the focus: its edge is "
+                                         << ToString(seen);
   }
 
   // Presses and releases each key in turn (xdotool's key names).
@@ -66,11 +92,9 @@ class LobbyTyping : public ::testing::Test {
 TEST_F(LobbyTyping, ANameAndAChatLineTypedThroughTheWindowSystemReachTheLog) {
   Start();
   if (IsSkipped() || HasFatalFailure()) return;
-  session->MoveTo(kNameX, kNameY);
-  session->Click();
+  ASSERT_TRUE(Focus(kNameX, kNameY, kNameTop));
   session->Type("Ada");
-  session->MoveTo(kSayX, kSayY);
-  session->Click();
+  ASSERT_TRUE(Focus(kSayX, kSayY, kSayTop));
   session->Type("hello all");
   session->Key("Return");
   EXPECT_TRUE(Shows("Ada: hello all", kLogX, kLogY));
@@ -84,12 +108,10 @@ TEST_F(LobbyTyping, ANameAndAChatLineTypedThroughTheWindowSystemReachTheLog) {
 constexpr SessionOptions kInternational{.keyboardLayout = "us", .keyboardVariant = "intl"};
 
 ::testing::AssertionResult LobbyTyping::TypesWithDeadKeys() {
-  session->MoveTo(kNameX, kNameY);
-  session->Click();
+  if (auto focused = Focus(kNameX, kNameY, kNameTop); !focused) return focused;
   session->Type("Ren");
   Keys({"dead_acute", "e", "dead_tilde", "u"});
-  session->MoveTo(kSayX, kSayY);
-  session->Click();
+  if (auto focused = Focus(kSayX, kSayY, kSayTop); !focused) return focused;
   Keys({"dead_diaeresis", "u"});
   session->Type("ber ");
   Keys({"dead_acute", "space", "dead_diaeresis", "space", "dead_acute", "dead_acute"});
