@@ -77,13 +77,18 @@ class LobbyTyping : public ::testing::Test {
   ::testing::AssertionResult Shows(const std::string& text, int x, int y) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     int differ = 0;
+    Screenshot shot;
     do {
-      differ = PixelsNotShowing(session->Capture(), text + " ", x, y);
+      shot = session->Capture();
+      differ = PixelsNotShowing(shot, text + " ", x, y);
       if (differ == 0) return ::testing::AssertionSuccess();
       std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < deadline);
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" never showed: " << differ << " pixels differ at the end";
+    const std::string saved = "LobbyTyping-not-showing.ppm";  // in the checks' folder
+    shot.Save(saved);
+    return ::testing::AssertionFailure() << "\"" << text << "\" never showed: " << differ
+                                         << " pixels differ at the end (the screen: " << saved
+                                         << ")";
   }
 
   std::optional<Session> session;

@@ -97,6 +97,19 @@ TEST_F(EditField, AClickFocusesAClickElsewhereUnfocusesAndTextInputFollows) {
   EXPECT_EQ(fields[1]->Text(), "");
 }
 
+TEST_F(EditField, TextTypedInTheFrameOfAPressElsewhereStaysInTheFieldItWasTypedIn) {
+  TUIEditField& field = *fields[0];
+  ClickOn(field);
+  PostText("Ad");
+  Frame();
+  PostText("a");  // the last character and a press on the window's empty panel in one frame
+  Step(300, 280, true);
+  Step(300, 280, false);
+  EXPECT_EQ(field.Text(), "Ada");
+  EXPECT_EQ(TUIEditField::Focused, nullptr);
+  EXPECT_FALSE(TextInputOn());
+}
+
 TEST_F(EditField, EachFieldDrawnIsAPlaceWhereATouchStartsTyping) {
   Frame();
   std::vector<TextRect> drawn;

@@ -108,8 +108,15 @@ void TUIEditField::Update() {
 }
 
 void TUIEditField::TakeInput() {
-  // A press anywhere else takes the focus away; on the field, its hit keeps it.
+  // A press anywhere else takes the focus away, but after the text its frame brought: a slow
+  // frame can hold the last characters typed here and the press that follows them. On the
+  // field, its hit keeps the focus.
   if (TMouse::Hit(MOUSE_LEFT) && TMouse::FocusObject.get() != this) {
+    if (InputFrame() >= InputFrom) {
+      Edit.Compose(Composition(), static_cast<std::size_t>(CompositionCursor()));
+      if (Edit.Insert(TypedText()))
+        UINotices::Post(*this, UIEVENT_FIELDEDIT, static_cast<int>(Edit.Length()));
+    }
     Focus(nullptr);
     return;
   }
