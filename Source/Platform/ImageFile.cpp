@@ -15,7 +15,8 @@ namespace {
 // libpng's own message, told as what is wrong with the file.
 std::string Damage(const char* message) {
   const std::string_view text = message;
-  if (text.find("CRC") != std::string_view::npos) return "damaged: a checksum does not match (" + std::string(text) + ")";
+  if (text.find("CRC") != std::string_view::npos)
+    return "damaged: a checksum does not match (" + std::string(text) + ")";
   if (text.find("end of data") != std::string_view::npos ||
       text.find("Not enough image data") != std::string_view::npos ||
       text.find("Read Error") != std::string_view::npos)
@@ -65,7 +66,8 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
 // The 8-bit sRGB level of a linear one (0..1), by the plain power of 2.2 that libpng's simplified
 // API takes sRGB to be.
 std::uint8_t EncodeSrgb(double linear) {
-  return static_cast<std::uint8_t>(std::lround(std::pow(std::clamp(linear, 0.0, 1.0), 1 / 2.2) * 255));
+  return static_cast<std::uint8_t>(
+      std::lround(std::pow(std::clamp(linear, 0.0, 1.0), 1 / 2.2) * 255));
 }
 
 // This libpng's direct 16-to-8-bit reading of an interlaced picture mixes up rows of its
@@ -117,12 +119,11 @@ Ref<TPixmap> DecodePng(const std::uint8_t* data, std::size_t size, std::string& 
   // 16-bit channels without a gamma chunk are taken as sRGB like 8-bit ones (libpng would
   // otherwise take them as linear and brighten them), so 0x8080 reads as 0x80.
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  Ref<TPixmap> pixmap = CreatePixmap(static_cast<int>(image.width),
-                                     static_cast<int>(image.height), PF_RGBA8888, 4);
-  const bool read =
-      pixmap && (interlaced16 ? FinishInterlaced16(image, *pixmap)
-                              : png_image_finish_read(&image, nullptr, pixmap->Row(0),
-                                                      pixmap->Pitch(), nullptr));
+  Ref<TPixmap> pixmap =
+      CreatePixmap(static_cast<int>(image.width), static_cast<int>(image.height), PF_RGBA8888, 4);
+  const bool read = pixmap && (interlaced16 ? FinishInterlaced16(image, *pixmap)
+                                            : png_image_finish_read(&image, nullptr, pixmap->Row(0),
+                                                                    pixmap->Pitch(), nullptr));
   if (!read) {
     error = pixmap ? Damage(image.message) : "empty picture";
     png_image_free(&image);

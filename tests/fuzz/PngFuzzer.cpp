@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "PngFiles.h"
 #include "Platform/ImageFile.h"
+#include "PngFiles.h"
 
 using namespace Platform;
 

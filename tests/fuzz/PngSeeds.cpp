@@ -16,11 +16,10 @@ int main(int argc, char** argv) {
     int colorType, depth;
     bool interlaced;
   };
-  const Seed seeds[] = {{"grey1", 0, 1, false},  {"grey16-adam7", 0, 16, true},
-                        {"grey-alpha8", 4, 8, false}, {"rgb8-adam7", 2, 8, true},
-                        {"rgb16", 2, 16, false}, {"rgba8", 6, 8, false},
-                        {"rgba16-adam7", 6, 16, true}, {"palette4", 3, 4, false},
-                        {"palette8-adam7", 3, 8, true}};
+  const Seed seeds[] = {
+      {"grey1", 0, 1, false},        {"grey16-adam7", 0, 16, true}, {"grey-alpha8", 4, 8, false},
+      {"rgb8-adam7", 2, 8, true},    {"rgb16", 2, 16, false},       {"rgba8", 6, 8, false},
+      {"rgba16-adam7", 6, 16, true}, {"palette4", 3, 4, false},     {"palette8-adam7", 3, 8, true}};
   for (const Seed& s : seeds) {
     PngPicture p;
     p.width = 5;

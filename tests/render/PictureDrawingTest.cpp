@@ -6,10 +6,10 @@
 #include "Class/Interface/TUIPicture.h"
 #include "Global/Constants.h"
 #include "InterfaceRenderFixture.h"
-#include "PngFiles.h"
 #include "Platform/Draw.h"
 #include "Platform/Graphics.h"
 #include "Platform/ImageFile.h"
+#include "PngFiles.h"
 
 using namespace Platform;
 
@@ -36,7 +36,9 @@ Ref<TImage> Sheet(int flags) {
   p.height = 2;
   p.colorType = 2;
   for (const auto& row : kSheet)
-    for (const Rgb& c : row) p.samples.insert(p.samples.end(), {std::uint16_t(c.r), std::uint16_t(c.g), std::uint16_t(c.b)});
+    for (const Rgb& c : row)
+      p.samples.insert(p.samples.end(),
+                       {std::uint16_t(c.r), std::uint16_t(c.g), std::uint16_t(c.b)});
   return ImageFrom(p, flags);
 }
 

@@ -9,10 +9,14 @@
 
 int PngChannels(int colorType) {
   switch (colorType) {
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 1;
+    case 2:
+      return 3;
+    case 4:
+      return 2;
+    case 6:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -52,13 +56,14 @@ std::vector<std::uint8_t> EncodePng(const PngPicture& p) {
   }
   png_set_write_fn(png, &out, Append, NoFlush);
   png_set_IHDR(png, info, p.width, p.height, p.bitDepth, p.colorType,
-               p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> palette;
   for (const auto& c : p.palette) palette.push_back({c[0], c[1], c[2]});
   if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   if (!p.paletteAlpha.empty())
-    png_set_tRNS(png, info, p.paletteAlpha.data(), static_cast<int>(p.paletteAlpha.size()), nullptr);
+    png_set_tRNS(png, info, p.paletteAlpha.data(), static_cast<int>(p.paletteAlpha.size()),
+                 nullptr);
   png_write_info(png, info);
   if (p.bitDepth < 8) png_set_packing(png);
   if (p.interlaced) png_set_interlace_handling(png);
@@ -94,6 +99,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
   // From UTF-8 through char8_t, so that Windows opens the name it means.
   const std::u8string name(path.begin(), path.end());
   std::ofstream file(std::filesystem::path(name), std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }

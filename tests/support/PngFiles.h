@@ -15,10 +15,10 @@ struct PngPicture {
   int width = 1, height = 1;
   int colorType = 6;  // as the file's header says: 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
   int bitDepth = 8;
-  bool interlaced = false;  // Adam7
-  std::vector<std::uint16_t> samples;                 // rows top first
-  std::vector<std::array<std::uint8_t, 3>> palette;   // colour type 3
-  std::vector<std::uint8_t> paletteAlpha;             // its tRNS chunk, when not empty
+  bool interlaced = false;                           // Adam7
+  std::vector<std::uint16_t> samples;                // rows top first
+  std::vector<std::array<std::uint8_t, 3>> palette;  // colour type 3
+  std::vector<std::uint8_t> paletteAlpha;            // its tRNS chunk, when not empty
 };
 
 // Channels per pixel of a colour type.

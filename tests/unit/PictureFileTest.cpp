@@ -6,9 +6,9 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "PngFiles.h"
 #include "Platform/Holdings.h"
 #include "Platform/ImageFile.h"
+#include "PngFiles.h"
 
 using namespace Platform;
 
@@ -38,7 +38,8 @@ PngPicture Picture(int colorType, int depth, bool interlaced) {
   for (int i = 0; i < count; ++i) p.samples.push_back(SampleAt(i, depth));
   if (colorType == 3) {
     for (int i = 0; i < 1 << depth; ++i)
-      p.palette.push_back({std::uint8_t(i * 53), std::uint8_t(255 - i * 29), std::uint8_t(i * 7 + 3)});
+      p.palette.push_back(
+          {std::uint8_t(i * 53), std::uint8_t(255 - i * 29), std::uint8_t(i * 7 + 3)});
     // Some entries translucent or clear, the others opaque (no entry in the chunk).
     p.paletteAlpha = {0, 128, 255};
     p.paletteAlpha.resize(std::min(p.paletteAlpha.size(), p.palette.size()));
@@ -52,10 +53,14 @@ std::array<std::uint8_t, 4> Expected(const PngPicture& p, int i) {
   const std::uint16_t* s = &p.samples[static_cast<std::size_t>(i) * n];
   const int d = p.bitDepth;
   switch (p.colorType) {
-    case 0: return {To8(s[0], d), To8(s[0], d), To8(s[0], d), 255};
-    case 4: return {To8(s[0], d), To8(s[0], d), To8(s[0], d), To8(s[1], d)};
-    case 2: return {To8(s[0], d), To8(s[1], d), To8(s[2], d), 255};
-    case 6: return {To8(s[0], d), To8(s[1], d), To8(s[2], d), To8(s[3], d)};
+    case 0:
+      return {To8(s[0], d), To8(s[0], d), To8(s[0], d), 255};
+    case 4:
+      return {To8(s[0], d), To8(s[0], d), To8(s[0], d), To8(s[1], d)};
+    case 2:
+      return {To8(s[0], d), To8(s[1], d), To8(s[2], d), 255};
+    case 6:
+      return {To8(s[0], d), To8(s[1], d), To8(s[2], d), To8(s[3], d)};
     default: {
       const auto& c = p.palette[s[0]];
       const std::uint8_t a = s[0] < p.paletteAlpha.size() ? p.paletteAlpha[s[0]] : 255;
@@ -90,8 +95,8 @@ std::string TempPath(const std::string& name) {
 }  // namespace
 
 TEST(PictureFile, EveryColourTypeBitDepthAndInterlaceDecodesToTheStoredPixels) {
-  const Kind kinds[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {4, 8}, {4, 16}, {2, 8},
-                        {2, 16}, {6, 8}, {6, 16}, {3, 1}, {3, 2}, {3, 4}, {3, 8}};
+  const Kind kinds[] = {{0, 1},  {0, 2}, {0, 4},  {0, 8}, {0, 16}, {4, 8}, {4, 16}, {2, 8},
+                        {2, 16}, {6, 8}, {6, 16}, {3, 1}, {3, 2},  {3, 4}, {3, 8}};
   for (const Kind& kind : kinds)
     for (bool interlaced : {false, true}) {
       SCOPED_TRACE("colour type " + std::to_string(kind.colorType) + ", " +
@@ -117,9 +122,8 @@ TEST(PictureFile, EveryColourTypeBitDepthAndInterlaceDecodesToTheStoredPixels) {
           if (near) continue;
           if (++wrong <= 3)
             ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got[0]) << " " << int(got[1])
-                          << " " << int(got[2]) << " " << int(got[3]) << ", stored "
-                          << int(want[0]) << " " << int(want[1]) << " " << int(want[2]) << " "
-                          << int(want[3]);
+                          << " " << int(got[2]) << " " << int(got[3]) << ", stored " << int(want[0])
+                          << " " << int(want[1]) << " " << int(want[2]) << " " << int(want[3]);
         }
       EXPECT_EQ(wrong, 0);
     }
@@ -127,7 +131,8 @@ TEST(PictureFile, EveryColourTypeBitDepthAndInterlaceDecodesToTheStoredPixels) {
 
 TEST(PictureFile, AFileWithAUtf8NameInAUtf8FolderLoads) {
   const std::string folder = TempPath("Bilder \xC3\xBC \xE2\x98\x83");  // "Bilder ü ☃"
-  std::filesystem::create_directories(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(folder.begin(), folder.end())));
   const std::string path = folder + "/\xC3\x84rger \xE6\x97\xA5.png";  // "Ärger 日.png"
   ASSERT_TRUE(WriteFileBytes(path, EncodePng(Picture(6, 8, false))));
   const Loaded loaded = LoadCapturing(path);
@@ -143,8 +148,12 @@ TEST(PictureFile, AFileThatCannotBeUsedGivesNullAndOneLineNamingItAndWhy) {
   // A flipped bit in the first chunk's data leaves its checksum wrong.
   auto badCrc = good;
   badCrc[8 + 8 + 2] ^= 0x01;
+  // The file ends with the last IDAT's checksum (4 bytes) and IEND (12): a flipped bit in
+  // that checksum, and one in the compressed data's own check just before it.
   auto badIdatCrc = good;
-  badIdatCrc[good.size() - 12 - 6] ^= 0x40;  // within the last IDAT's data or checksum
+  badIdatCrc[good.size() - 12 - 2] ^= 0x40;
+  auto badDeflate = good;
+  badDeflate[good.size() - 12 - 6] ^= 0x40;
   auto wide = PngHeader(kMaxPictureSide + 1, 1);
   const auto idat = PngChunk("IDAT", {0x78, 0x9c});
   wide.insert(wide.end(), idat.begin(), idat.end());
@@ -156,11 +165,14 @@ TEST(PictureFile, AFileThatCannotBeUsedGivesNullAndOneLineNamingItAndWhy) {
     const char* says;
   };
   const Case cases[] = {
-      {"text.png", {'h', 'e', 'l', 'l', 'o', '\n', 'w', 'o', 'r', 'l', 'd', '\n'}, "not a PNG file"},
+      {"text.png",
+       {'h', 'e', 'l', 'l', 'o', '\n', 'w', 'o', 'r', 'l', 'd', '\n'},
+       "not a PNG file"},
       {"empty.png", {}, "not a PNG file"},
       {"truncated.png", truncated, "truncated"},
-      {"header-crc.png", badCrc, "checksum"},
-      {"data-crc.png", badIdatCrc, "damaged"},
+      {"header-crc.png", badCrc, "damaged: a checksum does not match"},
+      {"data-crc.png", badIdatCrc, "damaged: a checksum does not match"},
+      {"deflate.png", badDeflate, "damaged: IDAT"},
       {"wide.png", wide, "over the limit of 2048 x 2048"},
       {"high.png", high, "over the limit of 2048 x 2048"},
   };

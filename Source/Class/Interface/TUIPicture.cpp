@@ -29,6 +29,6 @@ void TUIPicture::Update() {
   const TPixelRect part = Shown();
   // White leaves the image's own colours; the window's blend and alpha stay as it set them.
   SetColor(255, 255, 255);
-  DrawImagePart(Image, static_cast<float>(X), static_cast<float>(Y), part.w * Scale,
-                part.h * Scale, part);
+  DrawImagePart(Image, static_cast<float>(X), static_cast<float>(Y), part.w * Scale, part.h * Scale,
+                part);
 }

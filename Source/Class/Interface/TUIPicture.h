@@ -20,9 +20,9 @@ class TUIPicture : public Platform::TObject {
  public:
   TUIPanel* Parent = nullptr;
   Platform::Ref<Platform::TImage> Image;  // Null: nothing drawn
-  Platform::TPixelRect Part{0, 0, 0, 0};   // the part shown; w or h 0: the whole image
-  float Scale = 1;                          // on both axes; 0 or less draws nothing
-  int X = 0;                                // screen position, recomputed by Update
+  Platform::TPixelRect Part{0, 0, 0, 0};  // the part shown; w or h 0: the whole image
+  float Scale = 1;                        // on both axes; 0 or less draws nothing
+  int X = 0;                              // screen position, recomputed by Update
   int Y = 0;
   int W = 0;
   int H = 0;
@@ -33,7 +33,8 @@ class TUIPicture : public Platform::TObject {
   // Makes the picture showing Image in the place W x H at (X, Y) of Window's panel, and
   // appends it to the panel.
   static Platform::Ref<TUIPicture> Create(const Platform::Ref<TUIWindow>& Window, int X, int Y,
-                                          int W, int H, const Platform::Ref<Platform::TImage>& Image);
+                                          int W, int H,
+                                          const Platform::Ref<Platform::TImage>& Image);
 
   // The part drawn: Part, or the whole image when Part is empty; all 0 without an image.
   Platform::TPixelRect Shown() const;
