@@ -191,6 +191,13 @@ TEST(PictureFile, AFileThatCannotBeUsedGivesNullAndOneLineNamingItAndWhy) {
   const Loaded loaded = LoadCapturing(missing);
   EXPECT_FALSE(loaded.pixmap);
   EXPECT_EQ(loaded.line.rfind("picture " + missing + ": cannot be opened", 0), 0u) << loaded.line;
+  // A folder opens on some systems and reads nothing; on others it does not open.
+  const std::string folder = TempPath("a folder.png");
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+  const Loaded fromFolder = LoadCapturing(folder);
+  EXPECT_FALSE(fromFolder.pixmap);
+  EXPECT_EQ(fromFolder.line.rfind("picture " + folder + ": cannot be ", 0), 0u) << fromFolder.line;
   testing::internal::CaptureStderr();
   EXPECT_EQ(LoadImageFile(missing), nullptr);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
