@@ -166,3 +166,31 @@ TEST_F(PictureLooks, APictureShowsItsPartScaledCutAtItsPlaceAndTranslucentWithIt
   frame = DrawWindowsOver(kBackground);
   EXPECT_EQ(PixelOf(frame, 130, 140), kBackground);
 }
+
+TEST_F(PictureLooks, AWindowInFrontHidesThePictureAndOneBehindDoesNot) {
+  auto picture = TUIPicture::Create(host, 30, 40, 8, 4, Sheet(0));
+  picture->Scale = 2;
+  // A window with a body of its own over the picture's right half (columns 134 on).
+  auto front = TUIWindow::Create(134, 120, 200, 100, "Front", 0);
+  const Ref<TImage> image = picture->Image;
+  const auto drawn = [&](bool withPicture, bool frontOnTop) {
+    picture->Image = withPicture ? image : nullptr;
+    if (frontOnTop)
+      front->BringToFront();
+    else
+      host->BringToFront();
+    return DrawWindowsOver(kBackground);
+  };
+  for (bool frontOnTop : {true, false}) {
+    SCOPED_TRACE(frontOnTop ? "the other window in front" : "the picture's window in front");
+    const Ref<TPixmap> with = drawn(true, frontOnTop), without = drawn(false, frontOnTop);
+    Mismatches mismatches;
+    for (int y = 140; y < 144; ++y)
+      for (int x = 130; x < 138; ++x) {
+        const bool hidden = frontOnTop && x >= 134;
+        const Rgb want = hidden ? PixelOf(without, x, y) : kSheet[(y - 140) / 2][(x - 130) / 2];
+        mismatches.Colour(x, y, PixelOf(with, x, y), want);
+      }
+    EXPECT_EQ(mismatches.Details(), "");
+  }
+}
