@@ -2,9 +2,10 @@
 //
 // Every PNG an artist may save decodes (palette, grey, grey with alpha, RGB, RGBA, 8 or 16
 // bits a channel, interlaced or not) into RGBA of 8 bits a channel, top row first; alpha stays
-// alpha and no colour is keyed. Refused before any memory is taken for the file or its pixels:
-// a file over kMaxPictureFileBytes, and a picture wider or higher than kMaxPictureSide (the
-// smallest texture side WebGL2 guarantees, so a picture that loads draws on every target).
+// alpha and no colour is keyed. Refused: a file over kMaxPictureFileBytes, before it is read,
+// and a picture wider or higher than kMaxPictureSide (the smallest texture side WebGL2
+// guarantees, so a picture that loads draws on every target), from its header, before any
+// memory is taken for its pixels.
 // A file that cannot be used gives Null and one line on stderr naming the file and what is
 // wrong; the program goes on. Paths are UTF-8 on every target. Built into the picture library
 // (varnel_pictures), which brings libpng and zlib with it.
