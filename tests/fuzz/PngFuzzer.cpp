@@ -1,6 +1,7 @@
 // Fuzzes the PNG decoder with any bytes: it never crashes, leaks or reads out of bounds (the
 // sanitizers watch), what it accepts lies within the limits, and what it gives back is a
-// fixed point: the pixels written as a plain RGBA PNG decode to the same pixels.
+// fixed point: the pixels written as a plain RGBA PNG decode to the same pixels (checked for
+// pictures of up to 256 x 256 pixels).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide ||
       pixmap->Format() != PF_RGBA8888 || pixmap->Pitch() != 4 * w)
     std::abort();
+  // The round trip only for small pictures: a few kilobytes of input can inflate to 2048 x
+  // 2048 pixels, and writing those again at every such input would make the run mostly the
+  // writer's, and its memory the allocator's, not the decoder's.
+  if (static_cast<long>(w) * h > 256 * 256) return 0;
   PngPicture again;
   again.width = w;
   again.height = h;
