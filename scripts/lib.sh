@@ -36,6 +36,7 @@ run_exit_commands() {
 packages_linux=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-mesa0
+  libpng-dev zlib1g-dev # pictures from files (the picture library; varnel itself loads none)
   unifont
   libgtest-dev libbenchmark-dev libstb-dev
   xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick libx11-dev openbox
@@ -53,6 +54,7 @@ packages_web=(emscripten chromium python3-websocket python3-numpy python3-pil)
 packages_arm64=(
   crossbuild-essential-arm64 qemu-user-static arch-test
   libsdl2-dev:arm64 libepoxy-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64
+  libpng-dev:arm64 zlib1g-dev:arm64
   libgl1-mesa-dri:arm64 libegl-mesa0:arm64
 )
 # The release's packaging, checks and proofs.
@@ -185,14 +187,23 @@ debian_sources() {
 # fetch_source PACKAGE WORK: downloads the source of the installed binary package PACKAGE, at
 # exactly its version, into the fresh folder WORK and unpacks its upstream tarball there
 # (Debian's changes are packaging; the builds need none of them, and the archive may no
-# longer serve every part of an older package). Prints the unpacked tree.
+# longer serve every part of an older package). When the archive no longer serves that
+# version whole (a security update superseded, or a mirror without it), another Debian version
+# of the same upstream version gives the same tarball, and Debian's changes beside it (see
+# debian_patches). Prints the unpacked tree.
 fetch_source() {
-  local source version work=$2 orig
+  local source version work=$2 orig upstream other
   source=$(package_version "$1" source:Package)
   version=$(package_version "$1" source:Version)
   debian_sources
   rm -rf "$work" && mkdir -p "$work"
   (cd "$work" && apt-get source --download-only -qq "$source=$version" >/dev/null 2>apt.log) || true
+  upstream=$(sed -E 's/^[0-9]+://; s/-[^-]*$//' <<<"$version")
+  for other in $(apt-cache showsrc "$source" 2>/dev/null | sed -n 's/^Version: //p'); do
+    [ -z "$(find "$work" -maxdepth 1 -name '*.debian.tar.*')" ] || break
+    [ "$(sed -E 's/^[0-9]+://; s/-[^-]*$//' <<<"$other")" = "$upstream" ] || continue
+    (cd "$work" && apt-get source --download-only -qq "$source=$other" >/dev/null 2>>apt.log) || true
+  done
   orig=$(find "$work" -maxdepth 1 -name '*.orig.tar.*' | head -n 1)
   if [ -z "$orig" ]; then
     cat "$work/apt.log" >&2
@@ -201,6 +212,22 @@ fetch_source() {
   fi
   tar -xf "$orig" -C "$work"
   find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1
+}
+
+# debian_patches SOURCE: applies Debian's own patches (debian/patches/series, from the
+# Debian changes fetch_source downloaded beside the tree) to the tree SOURCE, for a library
+# whose Debian version carries security fixes its upstream version lacks (libpng, which
+# reads whatever file a player's folder holds). Status 1 when they are missing or one fails.
+debian_patches() {
+  local folder debian patch
+  folder=$(dirname "$1")
+  debian=$(find "$folder" -maxdepth 1 -name '*.debian.tar.*' | head -n 1)
+  [ -n "$debian" ] || { echo "no Debian changes beside $1" >&2; return 1; }
+  tar -xf "$debian" -C "$folder"
+  [ -f "$folder/debian/patches/series" ] || return 0
+  sed 's/#.*//' "$folder/debian/patches/series" | while read -r patch _; do
+    [ -z "$patch" ] || patch -d "$1" -p1 -s --no-backup-if-mismatch <"$folder/debian/patches/$patch" || exit 1
+  done
 }
 
 # --- Libraries built for another system ---------------------------------------------------

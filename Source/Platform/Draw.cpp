@@ -233,11 +233,22 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   if (image) DrawImageRect(image, x, y, float(image->Width()), float(image->Height()), frame);
 }
 
+namespace {
+// Where an image drawn w x h at (x, y) lands on the back buffer, the origin applied; false when
+// nothing of it could show.
+bool PlaceImage(const Ref<TImage>& image, float x, float y, float w, float h, float& x0,
+                float& y0) {
+  if (!image || !Render::Active() || !(w > 0) || !(h > 0)) return false;
+  x0 = x + state.originX;
+  y0 = y + state.originY;
+  if (!std::isfinite(x0 + w) || !std::isfinite(y0 + h)) return false;
+  return !(x0 >= Render::Width() || y0 >= Render::Height() || x0 + w <= 0 || y0 + h <= 0);
+}
+}  // namespace
+
 void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h, int) {
-  if (!image || !Render::Active() || !(w > 0) || !(h > 0)) return;
-  const float x0 = x + state.originX, y0 = y + state.originY;
-  if (!std::isfinite(x0 + w) || !std::isfinite(y0 + h)) return;
-  if (x0 >= Render::Width() || y0 >= Render::Height() || x0 + w <= 0 || y0 + h <= 0) return;
+  float x0, y0;
+  if (!PlaceImage(image, x, y, w, h, x0, y0)) return;
   const Render::Tint tint = CurrentTint();
   const bool exact = w == image->Width() && h == image->Height() && Whole(x0) && Whole(y0);
   const Render::Mode binary = ModeForBinaryAlpha(tint);
@@ -251,6 +262,22 @@ void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h,
   // An opaque image needs no mask even when stretched.
   const Render::Mode mode = image->Opaque() ? binary : CurrentMode();
   Render::Quad(image->Texture(), mode, exact, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, tint);
+}
+
+void DrawImagePart(const Ref<TImage>& image, float x, float y, float w, float h,
+                   const TPixelRect& part) {
+  float x0, y0;
+  if (!PlaceImage(image, x, y, w, h, x0, y0)) return;
+  const int iw = image->Width(), ih = image->Height();
+  // In 64 bits: a part's far edge may lie beyond the Int range.
+  if (part.w < 1 || part.h < 1 || part.x < 0 || part.y < 0 || 0ll + part.x + part.w > iw ||
+      0ll + part.y + part.h > ih)
+    return;
+  const Render::Tint tint = CurrentTint();
+  const bool exact = w == part.w && h == part.h && Whole(x0) && Whole(y0);
+  const Render::Mode mode = image->Opaque() ? ModeForBinaryAlpha(tint) : CurrentMode();
+  Render::Quad(image->Texture(), mode, exact, x0, y0, x0 + w, y0 + h, float(part.x) / iw,
+               float(part.y) / ih, float(part.x + part.w) / iw, float(part.y + part.h) / ih, tint);
 }
 
 Ref<TPixmap> GrabPixmap(int x, int y, int w, int h) {

@@ -55,6 +55,13 @@ int TextHeight(std::string_view text);  // 16
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame = 0);
 // Draws the image stretched to w x h (fractional sizes allowed), top-left at (x, y).
 void DrawImageRect(const Ref<TImage>& image, float x, float y, float w, float h, int frame = 0);
+// Draws the part of the image that `part` names (a frame of a sprite sheet) stretched to w x h,
+// top-left at (x, y): at w = part.w * n, h = part.h * n it is the part at scale n. A part that
+// is empty or reaches outside the image draws nothing. A filtered image blends the part's edge
+// pixels with their neighbours outside it when scaled; sheets drawn filtered leave a
+// transparent pixel between frames, pixel art is drawn from an unfiltered image.
+void DrawImagePart(const Ref<TImage>& image, float x, float y, float w, float h,
+                   const TPixelRect& part);
 
 // A new RGBA pixmap of the back buffer's rectangle in absolute pixels (the origin does not
 // apply), top row first. Pixels outside the back buffer read as the clear colour. Null when
