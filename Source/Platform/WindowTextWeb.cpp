@@ -56,6 +56,7 @@ EM_JS(void, ListenForTyping, (), {
     area: area, queue: [], on: false, rect: [0, 0, 1, 1], places: [], clipboard: "",
     keyHeard: false,  // the last key down reached the window system
     pastePending: false, pasteCode: null, touchFocuses: 0,
+    focusedInGesture: false,  // the area's focus came from a touch or click of the player's
   };
   const post = (kind, number, text) => typing.queue.push([kind, number, text || ""]);
   const keep = () => { area.value = ' '; area.setSelectionRange(1, 1); };
@@ -73,7 +74,9 @@ EM_JS(void, ListenForTyping, (), {
   };
   typing.focus = () => {
     typing.place();
-    if (document.activeElement !== area) area.focus({preventScroll: true});
+    if (document.activeElement === area) return;
+    typing.focusedInGesture = false;
+    area.focus({preventScroll: true});
   };
 
   const pasted = (text) => {
@@ -152,6 +155,7 @@ EM_JS(void, ListenForTyping, (), {
     const cursor = Array.from(area.value.slice(1, Math.max(area.selectionEnd, 1))).length;
     post(1, cursor, composition);
   });
+  area.addEventListener('blur', () => { typing.focusedInGesture = false; });
   area.addEventListener('compositionend', (event) => {
     post(1, 0, "");
     if (event.data) post(0, 0, event.data);
@@ -160,9 +164,11 @@ EM_JS(void, ListenForTyping, (), {
 
   // A touch or click that ends on a field focuses the area at once, within the player's own
   // gesture, which a phone needs before it shows its keyboard; the program's next frame
-  // turns text input on, or, if it gave the field no focus after all, off again.
+  // turns text input on, or, if it gave the field no focus after all, off again. A program
+  // quick enough to focus the field while the finger was still down focused it outside the
+  // gesture: the area takes the focus again, within it.
   canvas.addEventListener('pointerup', (event) => {
-    if (!event.isPrimary || typing.on) return;
+    if (!event.isPrimary || typing.focusedInGesture) return;
     const box = canvas.getBoundingClientRect();
     if (!(box.width > 0 && box.height > 0)) return;
     const x = (event.clientX - box.left) * canvas.width / box.width;
@@ -170,8 +176,10 @@ EM_JS(void, ListenForTyping, (), {
     const p = typing.places;
     for (let i = 0; i < p.length; i += 4) {
       if (x >= p[i] && x < p[i] + p[i + 2] && y >= p[i + 1] && y < p[i + 1] + p[i + 3]) {
-        typing.touchFocuses++;
+        if (document.activeElement === area) area.blur();
         typing.focus();
+        typing.focusedInGesture = true;
+        typing.touchFocuses++;
         return;
       }
     }

@@ -158,7 +158,9 @@ def check_after(page, number, words):
 
 def check_touch(devtools_port, url):
     """A finger lifted on a field focuses the text element within the touch itself (before
-    the program's next frame could), and one lifted away from every field does not."""
+    the program's next frame could), and one lifted away from every field does not. A finger
+    held on a field while the program gives the field the focus (outside the touch) focuses
+    the element again as it lifts, within the touch."""
     page = open_page(devtools_port, url, viewport=(*DESKTOP, True, False))
     try:
         page.call("Emulation.setFocusEmulationEnabled", enabled=True)
@@ -166,27 +168,41 @@ def check_touch(devtools_port, url):
         view = View(page)
         page.frames_after(SETTLE_FRAMES)
 
-        def tap(point):
+        def tap(point, held):
+            """The finger's lift; held: the program's frames first take the press in."""
             x, y = view.point(*point)
             touch = [{"x": x, "y": y, "id": 1, "radiusX": 1, "radiusY": 1, "force": 1}]
             page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=touch)
+            if held:
+                page.frames_after(SETTLE_FRAMES)
             page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
             return page.evaluate("[Module.typing.touchFocuses, document.activeElement === "
                                  "Module.typing.area]")
-        if tap(AWAY) != [0, False]:
-            raise Failure("a finger lifted away from every field focused the text element")
-        if tap(NAME_FIELD) != [1, True]:
-            raise Failure("a finger lifted on a field did not focus the text element at once")
-        wait_for(lambda: page.evaluate("Module.typing.on"), "the field's text input to come on")
-        page.frames_after(SETTLE_FRAMES)
-        if not area_focused(page):
-            raise Failure("the field took the touch, but the text element lost the focus")
-        tap(AWAY)
-        wait_for(lambda: not page.evaluate("Module.typing.on"), "text input to go off")
-        page.frames_after(SETTLE_FRAMES)
-        if area_focused(page):
-            raise Failure("no field has the focus, but the text element kept it")
-        print("typing: a finger lifted on a field focused the text element within the touch")
+
+        def leave():
+            if tap(AWAY, False)[0] != focuses:
+                raise Failure("a finger lifted away from every field focused the text element")
+            wait_for(lambda: not page.evaluate("Module.typing.on"), "text input to go off")
+            page.frames_after(SETTLE_FRAMES)
+            if area_focused(page):
+                raise Failure("no field has the focus, but the text element kept it")
+
+        focuses = 0
+        leave()
+        for held in (False, True):
+            focuses += 1
+            lifted = tap(NAME_FIELD, held)
+            if lifted != [focuses, True]:
+                raise Failure("a finger %s on a field did not focus the text element within the "
+                              "touch (focuses within touches, the element focused: %r)"
+                              % ("held" if held else "lifted", lifted))
+            wait_for(lambda: page.evaluate("Module.typing.on"), "the field's text input")
+            page.frames_after(SETTLE_FRAMES)
+            if not area_focused(page):
+                raise Failure("the field took the touch, but the text element lost the focus")
+            leave()
+        print("typing: a finger lifted on a field focused the text element within the touch, "
+              "also when held while the program focused the field")
     finally:
         page.close()
 
