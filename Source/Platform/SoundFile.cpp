@@ -34,33 +34,30 @@ std::string TooLong(double seconds) {
   return text;
 }
 
-// The samples given (format, channels and rate as a file has them) in the mix format. SDL's own
-// converter: the same one that stands between the mix and a device of another format.
+// The samples given (format, channels and rate as a file has them) in the mix format, by SDL's
+// own converter: the one that stands between the mix and a device of another format. It
+// converts in place, in a buffer large enough for every step.
 bool ToMixFormat(const void* samples, std::size_t bytes, SDL_AudioFormat format, int channels,
                  int rate, std::vector<float>& out, std::string& error) {
-  SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate,
-                                               AUDIO_F32SYS, 2, kSoundRate);
-  if (!stream) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, 2,
+                        kSoundRate) < 0) {
     error = std::string("cannot be converted (") + SDL_GetError() + ")";
     return false;
   }
-  // Put takes an int's worth at a time; the limits keep a file well under it, but not a
-  // decoded effect at its limit in every format.
-  const auto* in = static_cast<const std::uint8_t*>(samples);
-  const std::size_t frameBytes = static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
-  const std::size_t piece = (std::size_t{1} << 24) / frameBytes * frameBytes;
-  bool put = true;
-  for (std::size_t done = 0; put && done < bytes; done += piece)
-    put = SDL_AudioStreamPut(stream, in + done, static_cast<int>(std::min(piece, bytes - done))) == 0;
-  if (!put || SDL_AudioStreamFlush(stream) != 0) {
+  // The limits keep both sizes far within an int: at most kMaxSoundFileBytes in, at most
+  // kMaxEffectSeconds at the mix rate out, a few times either while converting.
+  std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(cvt.len_mult) + 64);
+  std::memcpy(buffer.data(), samples, bytes);
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
     error = std::string("cannot be converted (") + SDL_GetError() + ")";
-    SDL_FreeAudioStream(stream);
     return false;
   }
-  out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float) / 2 * 2);
-  const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(float)));
-  SDL_FreeAudioStream(stream);
-  out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) / 2 * 2 : 0);
+  const std::size_t produced = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+  out.resize(produced / (2 * sizeof(float)) * 2);
+  std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
   if (out.empty()) {
     error = "empty: no sound in it";
     return false;

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <random>
 
 namespace {
 
@@ -165,16 +164,22 @@ std::vector<std::size_t> OggPageOffsets(const std::vector<std::uint8_t>& file) {
   return offsets;
 }
 
-std::vector<std::uint8_t> WithLastGranule(std::vector<std::uint8_t> file, std::int64_t granule) {
-  const std::size_t at = OggPageOffsets(file).back();
-  for (int i = 0; i < 8; ++i) file[at + 6 + i] = static_cast<std::uint8_t>(granule >> (8 * i));
-  ogg_page page;
+void SealPage(std::vector<std::uint8_t>& file, std::size_t at) {
   const int segments = file[at + 26];
+  std::size_t body = 0;
+  for (int i = 0; i < segments; ++i) body += file[at + 27 + i];
+  ogg_page page;
   page.header = file.data() + at;
   page.header_len = 27 + segments;
   page.body = file.data() + at + page.header_len;
-  page.body_len = static_cast<long>(file.size() - at - page.header_len);
+  page.body_len = static_cast<long>(body);
   ogg_page_checksum_set(&page);
+}
+
+std::vector<std::uint8_t> WithLastGranule(std::vector<std::uint8_t> file, std::int64_t granule) {
+  const std::size_t at = OggPageOffsets(file).back();
+  for (int i = 0; i < 8; ++i) file[at + 6 + i] = static_cast<std::uint8_t>(granule >> (8 * i));
+  SealPage(file, at);
   return file;
 }
 

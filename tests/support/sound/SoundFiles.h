@@ -26,6 +26,8 @@ std::vector<float> DecodeVorbisWhole(const std::vector<std::uint8_t>& file, int&
 
 // Each page's offset in the file, in order.
 std::vector<std::size_t> OggPageOffsets(const std::vector<std::uint8_t>& file);
+// The page at offset at given its checksum anew, after its bytes were changed.
+void SealPage(std::vector<std::uint8_t>& file, std::size_t at);
 // The file with the last page's granule position (its last frame) set, checksum made anew.
 std::vector<std::uint8_t> WithLastGranule(std::vector<std::uint8_t> file, std::int64_t granule);
 
