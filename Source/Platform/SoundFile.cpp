@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +26,13 @@ bool IsWav(const std::uint8_t* data, std::size_t size) {
 }
 bool IsOgg(const std::uint8_t* data, std::size_t size) {
   return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
+
+// A sample that is not a number (a float WAV may hold any bits, a damaged Vorbis stream decode
+// to anything) is silence: the mix would carry it into every sample it is summed with.
+void KeepFinite(float* samples, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!std::isfinite(samples[i])) samples[i] = 0;
 }
 
 std::string TooLong(double seconds) {
@@ -58,6 +66,7 @@ bool ToMixFormat(const void* samples, std::size_t bytes, SDL_AudioFormat format,
   const std::size_t produced = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
   out.resize(produced / (2 * sizeof(float)) * 2);
   std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
+  KeepFinite(out.data(), out.size());
   if (out.empty()) {
     error = "empty: no sound in it";
     return false;
@@ -195,8 +204,16 @@ bool OpenVorbis(MemorySource& source, OggVorbis_File& file, int& channels, int& 
   channels = info ? info->channels : 0;
   rate = info ? static_cast<int>(info->rate) : 0;
   frames = ov_pcm_total(&file, -1);
+  // A file of several streams one after the other plays them all: each must be as the first.
+  bool alike = true;
+  for (long link = 1; link < ov_streams(&file); ++link) {
+    const vorbis_info* next = ov_info(&file, static_cast<int>(link));
+    alike = alike && next && next->channels == channels && next->rate == rate;
+  }
   if (channels < 1 || channels > 2) {
     error = std::to_string(channels) + " channels: only mono and stereo Ogg Vorbis sounds play";
+  } else if (!alike) {
+    error = "damaged: its parts differ in rate or channels";
   } else if (rate <= 0) {
     error = "damaged: a rate of nothing";
   } else if (frames < 0) {
@@ -283,6 +300,7 @@ Ref<TSound> DecodeVorbis(const std::uint8_t* data, std::size_t size, std::string
     error = "truncated: the file ends before its sound does";
     return nullptr;
   }
+  KeepFinite(stereo.data(), stereo.size());
   if (rate == kSoundRate) return std::make_shared<TSound>(std::move(stereo));
   std::vector<float> mixed;
   if (!ToMixFormat(stereo.data(), stereo.size() * sizeof(float), AUDIO_F32SYS, 2, rate, mixed,
@@ -360,6 +378,7 @@ int TMusic::Stream(float* out, int count) {
     const int got = SDL_AudioStreamGet(d.resample, out, want);
     done = got > 0 ? got / (2 * static_cast<int>(sizeof(float))) : 0;
   }
+  KeepFinite(out, 2 * static_cast<std::size_t>(done));
   std::fill(out + 2 * done, out + 2 * count, 0.0f);
   return done;
 }

@@ -61,6 +61,7 @@ class TMusic : public TObject {
   std::unique_ptr<Decoder> decoder_;
 };
 
+// Samples that are not numbers (infinities, NaN) come out as silence.
 // The WAV or Ogg Vorbis file held in data as an effect; Null, and what is wrong in error, when it
 // is neither or not one the limits allow.
 Ref<TSound> DecodeSound(const std::uint8_t* data, std::size_t size, std::string& error);

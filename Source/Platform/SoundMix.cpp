@@ -174,8 +174,12 @@ void TMixer::Mix(float* out, int frames) {
       done += n;
     }
   }
-  for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i)
-    out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
+  // Samples are numbers (SoundFile.h), but sums of extreme ones can overflow to infinities of
+  // both signs and meet: what is not a number goes out as silence.
+  for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i) {
+    const float v = out[i] * master_;
+    out[i] = std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+  }
   mixed_.store(start + static_cast<std::uint64_t>(frames), std::memory_order_release);
 }
 
