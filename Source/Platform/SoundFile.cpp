@@ -250,7 +250,7 @@ Ref<TSound> DecodeWav(const std::uint8_t* data, std::size_t size, std::string& e
   Uint32 bytes = 0;
   if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &samples,
                       &bytes)) {
-    error = std::string("damaged: ") + SDL_GetError();
+    error = std::string("cannot be decoded (") + SDL_GetError() + ")";
     return nullptr;
   }
   std::vector<float> mixed;

@@ -9,8 +9,9 @@
 // x its volume, all x the master volume, each sample clamped to [-1, 1].
 // kVoices effects play at once; a play when all are busy is refused (no voice). A voice is
 // named by its slot and a generation, so a handle kept after its sound ended names nothing and
-// a call with it does nothing, even when another sound took its slot. Nothing here allocates
-// once constructed; the sounds and music played are held until the mix has let them go.
+// a call with it does nothing, even when another sound took its slot. Nothing here takes
+// memory from the C++ heap once constructed (the music's decoder, libvorbis, keeps its own);
+// the sounds and music played are held until the mix has let them go.
 #pragma once
 
 #include <atomic>
