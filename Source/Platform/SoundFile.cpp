@@ -244,6 +244,10 @@ Ref<TSound> DecodeWav(const std::uint8_t* data, std::size_t size, std::string& e
     error = "not a WAV file";
     return nullptr;
   }
+  if (size > kMaxSoundFileBytes) {  // bytes not from a file, which the loader checked
+    error = "too large: over the limit of " + std::to_string(kMaxSoundFileBytes >> 20) + " MiB";
+    return nullptr;
+  }
   if (!CheckWavHeader(data, size, error)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
