@@ -65,12 +65,12 @@ bool ToMixFormat(const void* samples, std::size_t bytes, SDL_AudioFormat format,
   }
   const std::size_t produced = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
   out.resize(produced / (2 * sizeof(float)) * 2);
-  std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
-  KeepFinite(out.data(), out.size());
-  if (out.empty()) {
+  if (out.empty()) {  // less than a frame once converted
     error = "empty: no sound in it";
     return false;
   }
+  std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
+  KeepFinite(out.data(), out.size());
   return true;
 }
 
@@ -152,22 +152,23 @@ bool CheckOggPages(const std::uint8_t* data, std::size_t size, std::string& erro
   ogg_page page;
   bool endMarked = false, damaged = false;
   constexpr std::size_t kPiece = 65536;
-  for (std::size_t fed = 0; !damaged;) {
-    const long found = ogg_sync_pageseek(&sync, &page);
-    if (found > 0) {
-      endMarked = ogg_page_eos(&page) != 0;
-      continue;
-    }
-    if (found < 0) {
+  // Fed before each search: libogg's search starts from its buffer, which is none until then.
+  for (std::size_t fed = 0; fed < size && !damaged;) {
+    const std::size_t n = std::min(kPiece, size - fed);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(n));
+    if (!buffer) {
       damaged = true;
       break;
     }
-    if (fed == size) break;
-    const std::size_t n = std::min(kPiece, size - fed);
-    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(n));
     std::memcpy(buffer, data + fed, n);
     ogg_sync_wrote(&sync, static_cast<long>(n));
     fed += n;
+    for (long found; !damaged && (found = ogg_sync_pageseek(&sync, &page)) != 0;) {
+      if (found < 0)
+        damaged = true;
+      else
+        endMarked = ogg_page_eos(&page) != 0;
+    }
   }
   const bool leftOver = sync.fill > sync.returned;
   ogg_sync_clear(&sync);
@@ -255,6 +256,11 @@ Ref<TSound> DecodeWav(const std::uint8_t* data, std::size_t size, std::string& e
   if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &samples,
                       &bytes)) {
     error = std::string("cannot be decoded (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (bytes == 0 || !samples) {
+    SDL_FreeWAV(samples);
+    error = "empty: no sound in it";
     return nullptr;
   }
   std::vector<float> mixed;
