@@ -356,9 +356,9 @@ struct TMusic::Decoder {
         Interleave(planes, channels, static_cast<int>(n), out);
         return static_cast<int>(n);
       }
-      // A page lost in the middle is skipped over, as players do; the pages were whole at
-      // load, so this is only a stream that does not decode.
-      if (n == OV_HOLE) continue;
+      // The pages were whole at load, so a gap or an error here is a stream that does not
+      // decode: it ends the music, as it refuses an effect, rather than decoding on past it
+      // into whatever follows.
       if (n < 0 || ov_pcm_seek(&file, 0) != 0) failed = true;
       ++ends;  // two ends with nothing between: nothing to play
     }
