@@ -395,7 +395,10 @@ int TMusic::Stream(float* out, int count) {
 
 void TMusic::Rewind() {
   Decoder& d = *decoder_;
-  d.failed = ov_pcm_seek(&d.file, 0) != 0;
+  // A stream that failed stays silent: when libvorbis fails to make its decoder (a damaged
+  // codebook), it leaves the codebooks half made, and a seek would have it decode with them
+  // (a division by zero). Only a new load of the file plays it again.
+  d.failed = d.failed || ov_pcm_seek(&d.file, 0) != 0;
   if (d.resample) SDL_AudioStreamClear(d.resample);
 }
 

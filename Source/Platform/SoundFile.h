@@ -48,10 +48,11 @@ class TMusic : public TObject {
   ~TMusic() override;
   // Its next frames in the mix format into out (count frames), from its start again after its
   // end. Fewer than count (the rest silence) only when the file's data is damaged where it
-  // plays; it then gives nothing more until Rewind. Nothing is taken from the C++ heap; going
-  // back to the start re-initialises libvorbis's decoder, in libvorbis's own memory.
+  // plays; it then gives nothing more, ever (load the file again to play it). Nothing is taken
+  // from the C++ heap; going back to the start re-initialises libvorbis's decoder, in
+  // libvorbis's own memory.
   int Stream(float* out, int count);
-  // Back to its first frame.
+  // Back to its first frame (a stream that failed stays silent).
   void Rewind();
   // Its length in its own file's frames and rate.
   std::int64_t FileFrames() const;
