@@ -10,6 +10,7 @@
 #include "Platform/Graphics.h"
 #include "Platform/Input.h"
 #include "Platform/System.h"
+#include "Platform/UnseenSpan.h"
 
 namespace Game {
 
@@ -95,7 +96,10 @@ void SitOutUnseenSpan() {
   // frame's; a clock the program paused itself stays paused.
   const bool pausing = TApp::PauseTime == 0;
   if (pausing) TApp::Pause();
+  // What plays on a thread of its own (sound) stops with the frames and goes on with them.
+  Platform::EnterUnseenSpan();
   Platform::WaitUntilShown();
+  Platform::LeaveUnseenSpan();
   if (pausing) TApp::Resume();
   // The wait let go of any held press; the pointer's travel meanwhile is no movement, so the
   // drag that the release ends stays where it was.

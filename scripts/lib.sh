@@ -37,7 +37,7 @@ packages_linux=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   libpng-dev zlib1g-dev # pictures from files (the picture library; varnel itself loads none)
-  libvorbis-dev libogg-dev # Ogg Vorbis sounds (the sound library; varnel itself plays none)
+  libvorbis-dev libogg-dev # sounds from Ogg Vorbis files (the sound library; varnel plays none)
   patch                 # Debian's fixes applied to libpng's source (cross and fuzz builds)
   unifont
   libgtest-dev libbenchmark-dev libstb-dev
@@ -56,7 +56,7 @@ packages_web=(emscripten chromium python3-websocket python3-numpy python3-pil)
 packages_arm64=(
   crossbuild-essential-arm64 qemu-user-static arch-test
   libsdl2-dev:arm64 libepoxy-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64
-  libpng-dev:arm64 zlib1g-dev:arm64
+  libpng-dev:arm64 zlib1g-dev:arm64 libvorbis-dev:arm64 libogg-dev:arm64
   libgl1-mesa-dri:arm64 libegl-mesa0:arm64
 )
 # The release's packaging, checks and proofs.
