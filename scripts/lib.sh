@@ -37,6 +37,7 @@ packages_linux=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   libpng-dev zlib1g-dev # pictures from files (the picture library; varnel itself loads none)
+  libvorbis-dev         # the clicker's data generator (its music, Ogg Vorbis)
   patch                 # Debian's fixes applied to libpng's source (cross and fuzz builds)
   unifont
   libgtest-dev libbenchmark-dev libstb-dev
