@@ -1,6 +1,6 @@
-// Build-machine tool: makes the clicker's own art and sound, drawn and synthesised here from
-// nothing but arithmetic, so that every file the game ships is the project's work under its
-// licence:
+// Build-machine tool: makes the Clicker's own art and sound (examples/clicker), drawn and
+// synthesised here from nothing but arithmetic, so that every file the game ships is the
+// project's work under its licence:
 // In the data folder:
 //   GFX/coin.png     a gold coin, 64 x 64, antialiased, transparent around it (libpng)
 //   SFX/click.wav    a short tick, 16-bit mono (the RIFF header written here)
@@ -12,7 +12,7 @@
 // the clock or a random source: the noise is a fixed linear congruential sequence and the Ogg
 // stream's serial number is a constant.
 //
-// Usage: datagen <data folder> <icons folder>   (folders made as needed)
+// Usage: clicker_datagen <data folder> <icons folder>   (folders made as needed)
 #include <png.h>
 #include <vorbis/vorbisenc.h>
 
@@ -291,7 +291,7 @@ bool WriteOgg(const std::filesystem::path& path, const std::vector<double>& samp
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: datagen <data folder> <icons folder>\n");
+    std::fprintf(stderr, "usage: clicker_datagen <data folder> <icons folder>\n");
     return 2;
   }
   const std::filesystem::path out = argv[1], icons = argv[2];
@@ -304,6 +304,6 @@ int main(int argc, char** argv) {
   ok = WriteWav(out / "SFX" / "click.wav", Click()) && ok;
   ok = WriteWav(out / "SFX" / "purchase.wav", Purchase()) && ok;
   ok = WriteOgg(out / "SFX" / "music.ogg", Music()) && ok;
-  if (!ok) std::fprintf(stderr, "datagen: could not write every file under %s and %s\n", argv[1], argv[2]);
+  if (!ok) std::fprintf(stderr, "clicker_datagen: could not write every file under %s and %s\n", argv[1], argv[2]);
   return ok ? 0 : 1;
 }

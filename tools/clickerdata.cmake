@@ -1,6 +1,6 @@
 # Runs the data's generator into WORK and requires every file it makes to be byte for byte the
 # one kept under SOURCE (Data/ and packaging/icons/), and every kept file to be one it makes:
-#   cmake -DTOOL=<datagen> -DSOURCE=<examples/clicker> -DWORK=<folder> -P Regenerate.cmake
+#   cmake -DTOOL=<clicker_datagen> -DSOURCE=<examples/clicker> -DWORK=<folder> -P clickerdata.cmake
 # After a change to the generator: run it into the source folders and commit what it made.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
