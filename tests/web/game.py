@@ -15,7 +15,7 @@ import tempfile
 from PIL import Image
 
 import serve
-from devtools import open_page, start_chromium, stop_chromium
+from devtools import open_page, start_chromium, stop_chromium, wait_for
 from pictures import Failure
 
 # Gathers what the page writes on stderr (printErr goes to console.error) from its first line.
@@ -36,6 +36,9 @@ def main():
     browser, port = start_chromium(profile, os.path.join(out_dir, "chromium-game.log"))
     try:
         page = open_page(port, url + "index.html", before_load=CATCH_ERRORS)
+        # The page loads after the navigation returns; its program starts once its data is in.
+        wait_for(lambda: page.evaluate("typeof Module !== 'undefined' && Module.frames > 0"),
+                 "the program's first frame")
         frames = page.frames_after(30)
         shot = page.call("Page.captureScreenshot", format="png")["data"]
         picture = Image.open(io.BytesIO(base64.b64decode(shot))).convert("RGB")
