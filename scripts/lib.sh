@@ -37,7 +37,7 @@ packages_linux=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   libpng-dev zlib1g-dev # pictures from files (the picture library; varnel itself loads none)
-  libvorbis-dev libogg-dev # sounds from Ogg Vorbis files (the sound library; varnel plays none)
+  libvorbis-dev libogg-dev # Ogg Vorbis: the sound library (varnel plays none), the clicker's music
   patch                 # Debian's fixes applied to libpng's source (cross and fuzz builds)
   unifont
   libgtest-dev libbenchmark-dev libstb-dev

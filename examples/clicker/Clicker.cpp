@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Global/Directories.h"
+#include "Platform/ImageFile.h"
 #include "Shell.h"
 
 using Platform::Ref;
@@ -14,6 +16,7 @@ Ref<TUICounter> ScoreCounter;
 Ref<TUIButton> ClickButton;
 Ref<TUIProgBar> RateBar;
 Ref<TUIButton> ResetButton;
+Ref<TUIPicture> Coin;
 Ref<TUIWindow> Dialog;
 Ref<TUIButton> YesButton;
 Ref<TUIButton> NoButton;
@@ -68,6 +71,9 @@ bool Startup() {
   RateBar = TUIProgBar::Create(Window, 12, 84, 200, 20, 0);
   RateBar->Progress = 0;  // the auto-clicker starts off
   ResetButton = TUIButton::Create(Window, 276, 136, 100, 24, "Reset", 0);
+  // Read once here: the picture keeps the image for as long as the game runs.
+  Coin = TUIPicture::Create(Window, 300, 20, 64, 64,
+                            Platform::LoadImageFile(DIR_GFX + kCoinFile));
   return true;
 }
 

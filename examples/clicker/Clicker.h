@@ -7,20 +7,27 @@
 // "Reset" that asks first: it opens the dialog "Reset the score?", whose "Yes" sets the score
 // to 0 and whose "No" leaves it; either closes the dialog. On the keyboard, Space adds a
 // point as "Click!" does; Up and Down raise and lower the rate by 10 for each press and for
-// each of the system's repeats while held, and the bar shows it.
+// each of the system's repeats while held, and the bar shows it. At the window's right a gold
+// coin, the game's own art, from Data/GFX/coin.png beside the program (DIR_GFX); without the
+// file the picture stays empty, the picture library's one line on stderr says why, and the game
+// plays on.
 #pragma once
 
 #include "Class/Interface/TUIButton.h"
 #include "Class/Interface/TUIKinds.h"
+#include "Class/Interface/TUIPicture.h"
 #include "Class/Interface/TUIProgBar.h"
 #include "Class/Interface/TUIWindow.h"
 #include "Platform/Object.h"
 #include "TUICounter.h"
 
-// The shell's kinds, then the counter.
-using ClickerKinds = TUIKinds::With<TUICounter>;
+// The shell's kinds, then the counter and the picture.
+using ClickerKinds = TUIKinds::With<TUICounter, TUIPicture>;
 
 namespace Clicker {
+
+// The coin's file, under DIR_GFX.
+constexpr const char* kCoinFile = "coin.png";
 
 // The game's state.
 struct TState {
@@ -39,6 +46,7 @@ extern Platform::Ref<TUICounter> ScoreCounter;
 extern Platform::Ref<TUIButton> ClickButton;
 extern Platform::Ref<TUIProgBar> RateBar;
 extern Platform::Ref<TUIButton> ResetButton;
+extern Platform::Ref<TUIPicture> Coin;
 extern Platform::Ref<TUIWindow> Dialog;
 extern Platform::Ref<TUIButton> YesButton;
 extern Platform::Ref<TUIButton> NoButton;

@@ -10,17 +10,21 @@
 #include "Clicker.h"
 #include "FrameHarness.h"
 #include "Platform/Graphics.h"
+#include "Platform/Image.h"
 #include "Platform/Keys.h"
+#include "Pixels.h"
 
 using namespace Platform;
 
 namespace {
 
 // "Clicker" is at (312, 284), its client area at (318, 310): the score at (330, 322), "Click!"
-// at (330, 350), 120 x 30, the rate bar at (330, 394), 200 x 20, "Reset" at (594, 446). The
+// at (330, 350), 120 x 30, the rate bar at (330, 394), 200 x 20, "Reset" at (594, 446), the
+// coin at (618, 330), 64 x 64. The
 // dialog "Reset the score?" opens at (362, 334), 300 x 100, "Yes" and "No" at (408, 390) and
 // (536, 390), 80 x 24.
 const Rgb kBlack{0, 0, 0};
+constexpr int kCoinX = 618, kCoinY = 330, kCoinSide = 64;
 
 class ClickerGame : public ::testing::Test {
  protected:
@@ -150,6 +154,7 @@ TEST_F(ClickerGame, ResetAsksInADialogThatOpensWholeInTheNextFrame) {
       program.ShowsUnder(Clicker::Window->Img, 312, 284,
                          {{dialog.Img, dialog.X, dialog.Y},
                           {nullptr, 330, 322, 8 * 8, 16},
+                          {Clicker::Coin->Image, kCoinX, kCoinY},
                           {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
                           {Clicker::RateBar->Img[0], 330, 394},
                           {Clicker::ResetButton->Img[0], 594, 446}}));
@@ -177,6 +182,7 @@ TEST_F(ClickerGame, NoKeepsTheScoreYesClearsItAndEitherClosesAndFreesTheDialog) 
     EXPECT_TRUE(
         program.ShowsUnder(Clicker::Window->Img, 312, 284,
                            {{nullptr, 330, 322, 8 * 8, 16},
+                            {Clicker::Coin->Image, kCoinX, kCoinY},
                             {Clicker::ClickButton->Img[Clicker::ClickButton->State], 330, 350},
                             {Clicker::RateBar->Img[0], 330, 394},
                             {Clicker::ResetButton->Img[0], 594, 446}}))
@@ -226,6 +232,46 @@ TEST_F(ClickerGame, UpAndDownMoveTheRateByTensForEachPressAndRepeatWithinItsRang
     EXPECT_EQ(State().Rate, step.rate);
     EXPECT_EQ(Clicker::RateBar->Progress, step.rate) << "the bar shows the rate";
   }
+}
+
+// The coin comes from the game's data beside the program (the build copies Data/ there), and
+// the real renderer draws it over the window's panel as a window draws its pictures, masked:
+// where the coin is at least half opaque its own colour, elsewhere what the panel shows there
+// without it. Its soft rim shows as a round edge, not its square.
+TEST_F(ClickerGame, TheCoinFromTheGamesDataIsOnScreenMaskedOverThePanel) {
+  ASSERT_NE(Clicker::Coin, nullptr);
+  const Ref<TImage> coin = Clicker::Coin->Image;
+  ASSERT_NE(coin, nullptr) << "Data/GFX/coin.png beside the tests, as beside the program";
+  ASSERT_EQ(coin->Width(), kCoinSide);
+  ASSERT_EQ(coin->Height(), kCoinSide);
+  // Gold at the middle, nothing in the corners, levels of alpha between on the edge.
+  const Rgb middle = ImageRgb(coin, 32, 32);
+  EXPECT_TRUE(middle.r > middle.g && middle.g > 2 * middle.b) << middle;
+  EXPECT_EQ(ImageAlpha(coin, 32, 32), 255);
+  EXPECT_EQ(ImageAlpha(coin, 0, 0), 0);
+  int soft = 0;
+  for (int x = 0; x < kCoinSide; ++x) soft += ImageAlpha(coin, x, 32) % 255 != 0;
+  EXPECT_GE(soft, 2) << "an antialiased edge on both sides";
+
+  ASSERT_TRUE(program.Frame());
+  const Ref<TPixmap> with = program.Pixels();
+  Clicker::Coin->Image = nullptr;
+  ASSERT_TRUE(program.Frame());
+  const Ref<TPixmap> without = program.Pixels();
+  ASSERT_NE(with, without);
+  Mismatches mismatches;
+  int shown = 0;
+  for (int y = 0; y < kCoinSide; ++y)
+    for (int x = 0; x < kCoinSide; ++x) {
+      const int a = ImageAlpha(coin, x, y);
+      if (a >= 126 && a <= 129) continue;  // at the mask's threshold: either is right
+      const Rgb under = PixelOf(without, kCoinX + x, kCoinY + y);
+      const Rgb want = a >= 128 ? ImageRgb(coin, x, y) : under;
+      mismatches.Colour(kCoinX + x, kCoinY + y, PixelOf(with, kCoinX + x, kCoinY + y), want, 1);
+      shown += a >= 128 && !Near(want, under, 8);
+    }
+  EXPECT_EQ(mismatches.Details(), "");
+  EXPECT_GT(shown, kCoinSide * kCoinSide / 2) << "the coin covers most of its square";
 }
 
 TEST_F(ClickerGame, EscapeEndsTheGame) {
