@@ -261,9 +261,17 @@ TEST(HighDensity, FullScreenShowsThePictureAtTheLargestScaleCentredOnBlackAndF11
       << "let go, the pointer away";
 
   session.Key("F11");
-  ASSERT_TRUE(ReachesSize(session, 2048, 1536)) << "the window again";
-  std::optional<Screenshot> window = session.WaitUntil(AtScale(kStartedUp, 2), kPatience);
-  ASSERT_TRUE(window) << "the window again";
+  // Leaving full screen, the window manager may still move the window through another size
+  // after it first reached its own (a shot of 2047 x 1504 was seen once): the picture counts
+  // in a shot of the window at its own size.
+  std::optional<Screenshot> window;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  do {
+    ASSERT_TRUE(ReachesSize(session, 2048, 1536)) << "the window again";
+    window = session.WaitUntil(AtScale(kStartedUp, 2), kPatience);
+    ASSERT_TRUE(window) << "the window again";
+  } while ((window->Width() != 2048 || window->Height() != 1536) &&
+           std::chrono::steady_clock::now() < deadline);
   EXPECT_TRUE(ShowsScaled(*window, plain, 2)) << "the window again";
 }
 
