@@ -250,10 +250,10 @@ Ref<TSound> DecodeWav(const std::uint8_t* data, std::size_t size, std::string& e
     return nullptr;
   }
   if (!CheckWavHeader(data, size, error)) return nullptr;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec layout;  // the file's sample format, channels and rate
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &samples,
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &layout, &samples,
                       &bytes)) {
     error = std::string("cannot be decoded (") + SDL_GetError() + ")";
     return nullptr;
@@ -265,7 +265,7 @@ Ref<TSound> DecodeWav(const std::uint8_t* data, std::size_t size, std::string& e
   }
   std::vector<float> mixed;
   const bool converted =
-      ToMixFormat(samples, bytes, spec.format, spec.channels, spec.freq, mixed, error);
+      ToMixFormat(samples, bytes, layout.format, layout.channels, layout.freq, mixed, error);
   SDL_FreeWAV(samples);
   return converted ? std::make_shared<TSound>(std::move(mixed)) : nullptr;
 }
