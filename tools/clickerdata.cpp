@@ -3,9 +3,10 @@
 // project's work under its licence:
 // In the data folder:
 //   GFX/coin.png     a gold coin, 64 x 64, antialiased, transparent around it (libpng)
-//   SFX/click.wav    a short tick, 16-bit mono (the RIFF header written here)
-//   SFX/purchase.wav a rising three-note chime, 16-bit mono
+//   SFX/click.wav    a short tick, 16-bit mono
+//   SFX/purchase.wav a rising four-note chime, 16-bit mono
 //   SFX/music.ogg    an 8-second loop whose last sample leads into its first (libvorbisenc)
+// (the sounds written by the tests' own WAV and Ogg Vorbis writers, tests/support/sound)
 // and, in the icons folder, <size>.png: the coin at each size a desktop's icon theme takes.
 // The files are kept in the repository; a test runs this tool again and requires the same
 // bytes, so whoever changes the drawing or the sound commits what it makes. Nothing here reads
@@ -14,7 +15,6 @@
 //
 // Usage: clicker_datagen <data folder> <icons folder>   (folders made as needed)
 #include <png.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "PngFiles.h"    // WriteFileBytes
+#include "SoundFiles.h"  // Wav16, EncodeVorbis
 
 namespace {
 
@@ -191,100 +194,18 @@ std::int16_t Sample(double v) {
 }
 
 bool WriteWav(const std::filesystem::path& path, const std::vector<double>& samples) {
-  std::vector<std::uint8_t> bytes;
-  const auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  const auto u16 = [&](std::uint16_t v) {
-    bytes.push_back(static_cast<std::uint8_t>(v));
-    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  const auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
-  const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
-  tag("RIFF");
-  u32(36 + data);
-  tag("WAVE");
-  tag("fmt ");
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(kWaveRate);
-  u32(kWaveRate * 2);  // bytes a second
-  u16(2);              // bytes a frame
-  u16(16);             // bits a sample
-  tag("data");
-  u32(data);
-  for (double v : samples) u16(static_cast<std::uint16_t>(Sample(v)));
-  FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
+  std::vector<std::int16_t> pcm(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm.begin(), Sample);
+  return WriteFileBytes(path.string(), Wav16(pcm, 1, kWaveRate));
 }
 
+// Mono at 22,050 Hz and a low quality: a background loop of modest size. A constant serial
+// number: the same bytes each time.
 bool WriteOgg(const std::filesystem::path& path, const std::vector<double>& samples) {
-  FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) return false;
-  bool ok = true;
-  const auto write = [&](const ogg_page& page) {
-    ok = ok && std::fwrite(page.header, 1, page.header_len, file) ==
-                   static_cast<std::size_t>(page.header_len);
-    ok = ok && std::fwrite(page.body, 1, page.body_len, file) ==
-                   static_cast<std::size_t>(page.body_len);
-  };
-  vorbis_info info;
-  vorbis_info_init(&info);
-  // Mono at 22,050 Hz and a low quality: a background loop of modest size.
-  if (vorbis_encode_init_vbr(&info, 1, kMusicRate, 0.2f) != 0) {
-    vorbis_info_clear(&info);
-    std::fclose(file);
-    return false;
-  }
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_comment_add_tag(&comment, "TITLE", "Clicker loop");
-  vorbis_dsp_state dsp;
-  vorbis_block block;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 0x436c6b72);  // a constant serial number: the same bytes each time
-  ogg_packet header, commentPacket, codebooks;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentPacket);
-  ogg_stream_packetin(&stream, &codebooks);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page)) write(page);  // audio starts on a page of its own
-
-  // In chunks, and then a chunk of none, which tells the encoder the stream ends there (its
-  // last page then says how many samples the stream holds, to the sample).
-  const std::size_t chunk = 1024;
-  for (std::size_t at = 0;;) {
-    const std::size_t n = std::min(chunk, samples.size() - at);
-    at += n;
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-      for (std::size_t i = 0; i < n; ++i) buffer[0][i] = static_cast<float>(samples[at - n + i]);
-    }
-    vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page)) write(page);
-      }
-    }
-    if (n == 0) break;
-  }
-  while (ogg_stream_flush(&stream, &page)) write(page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return std::fclose(file) == 0 && ok;
+  const std::vector<float> floats(samples.begin(), samples.end());
+  const std::vector<std::uint8_t> ogg = EncodeVorbis(floats, 1, kMusicRate, 0x436c6b72, 0.2f,
+                                                     "Clicker loop");
+  return !ogg.empty() && WriteFileBytes(path.string(), ogg);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   Put16(out, static_cast<std::uint16_t>(v));
   Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 void Append(std::vector<std::uint8_t>& out, const ogg_page& page) {
   out.insert(out.end(), page.header, page.header + page.header_len);
@@ -77,16 +79,17 @@ std::vector<std::uint8_t> Wav16(const std::vector<std::int16_t>& samples, int ch
 }
 
 std::vector<std::uint8_t> EncodeVorbis(const std::vector<float>& samples, int channels, int rate,
-                                       int serial) {
+                                       int serial, float quality, const char* title) {
   std::vector<std::uint8_t> out;
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) {
+  if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
     vorbis_info_clear(&info);
     return out;
   }
   vorbis_comment comment;
   vorbis_comment_init(&comment);
+  if (title) vorbis_comment_add_tag(&comment, "TITLE", title);
   vorbis_dsp_state dsp;
   vorbis_analysis_init(&dsp, &info);
   vorbis_block block;
@@ -99,8 +102,10 @@ std::vector<std::uint8_t> EncodeVorbis(const std::vector<float>& samples, int ch
   ogg_stream_packetin(&stream, &commentPacket);
   ogg_stream_packetin(&stream, &codebook);
   ogg_page page;
-  while (ogg_stream_flush(&stream, &page)) Append(out, page);
+  while (ogg_stream_flush(&stream, &page)) Append(out, page);  // sound starts on a page of its own
 
+  // In pieces, then a piece of none, which ends the stream: its last page then tells how many
+  // frames it holds, to the frame.
   const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
   constexpr std::size_t kPiece = 1024;
   for (std::size_t at = 0;; at += kPiece) {

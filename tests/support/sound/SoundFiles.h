@@ -1,6 +1,6 @@
 // SoundFiles: small WAV and Ogg Vorbis files made by the tests themselves, WAV by hand and Ogg
-// Vorbis with libvorbisenc, for the sound loader's tests and the fuzz targets' seeds; no sound
-// file is kept in the repository. And the reference decoding the tests compare against:
+// Vorbis with libvorbisenc, for the sound loader's tests and the fuzz targets' seeds (no test
+// sound is kept in the repository), and for the Clicker's data generator (tools/clickerdata). And the reference decoding the tests compare against:
 // libvorbisfile reading a whole file by itself.
 #pragma once
 
@@ -14,10 +14,12 @@ std::vector<std::uint8_t> WavFile(std::uint16_t tag, std::uint16_t channels, std
 // 16-bit PCM samples (interleaved) as a WAV file.
 std::vector<std::uint8_t> Wav16(const std::vector<std::int16_t>& samples, int channels, int rate);
 
-// Float samples (interleaved, within [-1, 1]) as an Ogg Vorbis file at quality 0.4; serial
-// numbers the stream. Empty when libvorbisenc refuses the format.
+// Float samples (interleaved, within [-1, 1]) as an Ogg Vorbis file at quality (libvorbisenc's
+// -0.1 to 1); serial numbers the stream, title (when given) is its TITLE comment. The same
+// samples and settings give the same bytes. Empty when libvorbisenc refuses the format.
 std::vector<std::uint8_t> EncodeVorbis(const std::vector<float>& samples, int channels, int rate,
-                                       int serial = 1);
+                                       int serial = 1, float quality = 0.4f,
+                                       const char* title = nullptr);
 
 // The Ogg Vorbis file decoded whole by libvorbisfile: interleaved as the file has them. Empty
 // when it cannot be.
