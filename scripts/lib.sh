@@ -310,6 +310,27 @@ meson_library() {
   meson install -C "$build"
 }
 
+# --- A program's packaging --------------------------------------------------------------------
+# read_game SCRIPT PACKAGING FIELD...: the fields of the packaging folder's file game (what
+# each holds: packaging/game) as variables, a field the file leaves out empty. Stops, naming
+# SCRIPT, when the file is missing or one of the FIELDs given is empty (or, for screenshot,
+# names no file).
+read_game() {
+  local script=$1 packaging=$2 field missing=()
+  shift 2
+  [ -f "$packaging/game" ] || { echo "$script: $packaging has no file game" >&2; exit 2; }
+  # shellcheck disable=SC2034 # the callers' fields
+  program='' built='' id='' data='' icons='' screenshot='' libraries='' title=''
+  # shellcheck source=packaging/game
+  . "$packaging/game"
+  for field; do
+    if [ -z "${!field}" ] || { [ "$field" = screenshot ] && [ ! -f "$screenshot" ]; }; then
+      missing+=("$field")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] || { echo "$script: $packaging/game names no ${missing[*]}" >&2; exit 2; }
+}
+
 # --- A private display ------------------------------------------------------------------------
 # start_xvfb [WIDTHxHEIGHT]: an Xvfb (1280x1024 unless given) that picks a free display number
 # itself and writes it to fd 3 once it accepts clients; sets display (":N") and xvfb_pid; ended
